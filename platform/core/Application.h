@@ -1,0 +1,82 @@
+// The application object: start-up, the main form, the event loop and the
+// standard error display.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Backend.h"
+#include "platform/core/Component.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Form.h"
+
+class TImage;
+
+class TApplication : public TComponent {
+ public:
+  TApplication();
+  ~TApplication() override;
+  const char* ClassName() const override { return "TApplication"; }
+
+  void Initialize();
+
+  // Creates a form owned by the application, stores it in Reference before
+  // loading its description, and makes the first form created the main
+  // form. If loading fails, Reference is set back to null and the exception
+  // goes on to the caller.
+  template <class T>
+  void CreateForm(T*& Reference) {
+    T* form = new T(this);
+    Reference = form;
+    try {
+      form->LoadFromResource();
+    } catch (...) {
+      Reference = nullptr;
+      delete form;
+      throw;
+    }
+    if (FMainForm == nullptr) FMainForm = form;
+  }
+
+  // Shows the main form and runs the event loop until it is closed.
+  void Run();
+  void Terminate();
+  TForm* MainForm() const { return FMainForm; }
+
+  // The standard error display: the message, with a full stop added when its
+  // last character sorts after ".", in a modal box captioned with Title.
+  void ShowException(const Exception& E);
+  // The executable's file name without its extension.
+  const std::string& Title();
+
+  // Every call from the platform into program code goes through here: an
+  // exception escaping the call is shown with the standard error display
+  // and the program goes on. Pictures drawn during the call are shown once
+  // it has returned.
+  void Dispatch(const std::function<void()>& call);
+
+  void SchedulePaint(TImage* image);
+  void CancelPaint(TImage* image);
+
+  // The backend, created at first use.
+  INativeApp& Native();
+
+ private:
+  void FlushPaints();
+
+  std::unique_ptr<INativeApp> FNative;
+  TForm* FMainForm = nullptr;
+  std::string FTitle;
+  std::vector<TImage*> PendingPaints;
+};
+
+// Created by the platform before the program's entry runs.
+extern TApplication* const Application;
+
+// A colour as RGB: system colours take the user's scheme's value.
+TColor ColorToRGB(TColor color);
+
+// The message text of the standard error display.
+std::string ErrorDisplayText(const std::string& message);

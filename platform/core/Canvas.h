@@ -1,0 +1,93 @@
+// Drawing on a 32-bit pixel buffer: filled rectangles and one-pixel lines.
+//
+// Every backend shows the same pixels because the drawing is ours, not the
+// toolkit's.
+#pragma once
+
+#include "platform/core/Backend.h"
+#include "platform/core/Color.h"
+
+struct TRect {
+  int Left, Top, Right, Bottom;
+};
+
+// Told of every drawing call, in order; used by tools that trace frames.
+class ICanvasObserver {
+ public:
+  virtual void CanvasFillRect(const TRect& rect, TColor color) = 0;
+  virtual void CanvasPenColor(TColor color) = 0;
+  virtual void CanvasMoveTo(int x, int y) = 0;
+  virtual void CanvasLineTo(int x, int y) = 0;
+
+ protected:
+  ~ICanvasObserver() = default;
+};
+
+class TCanvas;
+
+// Solid, one pixel wide, copying its colour over the pixels.
+class TPen {
+ public:
+  explicit TPen(TCanvas& canvas) : Canvas(canvas) {}
+  TColor Color() const { return FColor; }
+  void SetColor(TColor color);
+
+ private:
+  TCanvas& Canvas;
+  TColor FColor = clBlack;
+};
+
+// Solid.
+class TBrush {
+ public:
+  TColor Color() const { return FColor; }
+  void SetColor(TColor color) { FColor = color; }
+
+ private:
+  TColor FColor = clWhite;
+};
+
+class TCanvas {
+ public:
+  // A buffer of the given size, every pixel white.
+  TCanvas(int width, int height);
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TPen Pen{*this};
+  TBrush Brush;
+
+  // The whole buffer: left 0, top 0, right = width, bottom = height.
+  TRect ClipRect() const { return {0, 0, FPixels.Width, FPixels.Height}; }
+  // Fills with the brush colour; right and bottom edges are exclusive.
+  void FillRect(const TRect& rect);
+  void MoveTo(int x, int y);
+  // A line from the current position to (x, y), which becomes the current
+  // position. The end pixel itself is left out; what falls outside the
+  // buffer is clipped.
+  void LineTo(int x, int y);
+
+  const TPixelBuffer& Pixels() const { return FPixels; }
+  // 0x00BBGGRR of one pixel; for tests and tools.
+  TColor PixelColor(int x, int y) const;
+
+  void SetObserver(ICanvasObserver* observer) { Observer = observer; }
+  // Called after every change to the pixels.
+  void SetOnChange(void (*onChange)(void* context), void* context);
+
+ private:
+  friend class TPen;
+  void Plot(int x, int y, std::uint32_t pixel);
+  void Changed();
+
+  TPixelBuffer FPixels;
+  int PenX = 0;
+  int PenY = 0;
+  ICanvasObserver* Observer = nullptr;
+  void (*OnChange)(void*) = nullptr;
+  void* OnChangeContext = nullptr;
+};
+
+// A resolved RGB colour as a buffer pixel, and back.
+std::uint32_t PixelFromColor(TColor rgb);
+TColor ColorFromPixel(std::uint32_t pixel);

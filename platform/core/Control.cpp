@@ -1,0 +1,95 @@
+// Controls: parent links, bounds, caption, enabled state and click dispatch.
+#include "platform/core/Control.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/core/Application.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Form.h"
+#include "platform/core/FormDescription.h"
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TControl::~TControl() {
+  // Controls created later are destroyed first, so children are gone by now;
+  // this only unhooks a control destroyed on its own.
+  if (FParent != nullptr) {
+    auto& siblings = FParent->FControls;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+}
+
+void TControl::SetParent(TControl* parent) {
+  if (FParent != nullptr || parent == nullptr) throw Exception("A control's parent is set once");
+  FParent = parent;
+  FParent->FControls.push_back(this);
+  FHandle = Application->Native().CreateControl(NativeKind(), Window(), FParent->Handle(), *this);
+  InitHandle();
+}
+
+TForm* TControl::ParentForm() {
+  TControl* c = this;
+  while (c->FParent != nullptr) c = c->FParent;
+  return dynamic_cast<TForm*>(c);
+}
+
+INativeWindow& TControl::Window() {
+  TForm* form = ParentForm();
+  if (form == nullptr) throw Exception("Control " + Name() + " has no parent window");
+  return form->NativeWindow();
+}
+
+void TControl::InitHandle() {
+  FHandle->SetBounds(FLeft, FTop, FWidth, FHeight);
+  FHandle->SetText(FCaption);
+  FHandle->SetEnabled(FEnabled);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  FLeft = left;
+  FTop = top;
+  FWidth = width;
+  FHeight = height;
+  if (FHandle) FHandle->SetBounds(left, top, width, height);
+  BoundsChanged();
+}
+
+void TControl::SetCaption(const std::string& caption) {
+  FCaption = caption;
+  if (FHandle) FHandle->SetText(caption);
+}
+
+void TControl::SetEnabled(bool enabled) {
+  FEnabled = enabled;
+  if (FHandle) FHandle->SetEnabled(enabled);
+  EnabledChanged();
+}
+
+bool TControl::SetProperty(const std::string& name, const TFormValue& value) {
+  if (name == "Left") SetBounds(value.AsInt(), FTop, FWidth, FHeight);
+  else if (name == "Top") SetBounds(FLeft, value.AsInt(), FWidth, FHeight);
+  else if (name == "Width") SetBounds(FLeft, FTop, value.AsInt(), FHeight);
+  else if (name == "Height") SetBounds(FLeft, FTop, FWidth, value.AsInt());
+  else if (name == "Caption") SetCaption(value.AsString());
+  else if (name == "TabOrder") SetTabOrder(value.AsInt());
+  else if (name == "Enabled") SetEnabled(value.AsBool());
+  else return TComponent::SetProperty(name, value);
+  return true;
+}
+
+void TControl::ScaleBy(int M, int D) {
+  SetBounds(MulDiv(FLeft, M, D), MulDiv(FTop, M, D), MulDiv(FWidth, M, D), MulDiv(FHeight, M, D));
+}
+
+void TControl::NativeEvent() {
+  // A disabled control ignores clicks even if its native control sent one.
+  if (!FEnabled) return;
+  Application->Dispatch([this] { Click(); });
+}
+
+int MulDiv(int v, int M, int D) {
+  const std::int64_t product = static_cast<std::int64_t>(v) * M;
+  const std::int64_t half = (product < 0) == (D < 0) ? D / 2 : -D / 2;
+  return static_cast<int>((product + half) / D);
+}

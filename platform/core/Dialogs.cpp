@@ -1,0 +1,34 @@
+// The colour dialog component.
+#include "platform/core/Dialogs.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/ColorNames.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Form.h"
+#include "platform/core/FormDescription.h"
+
+TColorDialog::TColorDialog(TComponent* AOwner) : TComponent(AOwner) { FCustomColors.fill(clWhite); }
+
+bool TColorDialog::SetProperty(const std::string& name, const TFormValue& value) {
+  if (name == "Color") {
+    FColor = ColorFromValue(value);
+  } else if (name == "Ctl3D") {
+    value.AsBool();  // the dialog's frame is the toolkit's either way
+  } else if (name == "Options") {
+    if (!value.AsStringList().empty()) throw Exception("line " + std::to_string(value.Line) + ": colour dialog options are not supported");
+  } else {
+    return TComponent::SetProperty(name, value);
+  }
+  return true;
+}
+
+bool TColorDialog::Execute() {
+  TColor color = FColor;
+  TCustomColors custom = FCustomColors;
+  TForm* form = dynamic_cast<TForm*>(Owner());
+  INativeWindow* owner = form != nullptr ? &form->NativeWindow() : nullptr;
+  if (!Application->Native().ChooseColor(owner, color, custom)) return false;
+  FColor = color & 0xFFFFFFu;
+  FCustomColors = custom;
+  return true;
+}

@@ -1,0 +1,59 @@
+// The timer component.
+#include "platform/core/ExtCtrls.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/FormDescription.h"
+
+TTimer::~TTimer() {
+  if (Native) Native->Stop();
+}
+
+bool TTimer::SetProperty(const std::string& name, const TFormValue& value) {
+  if (name == "Enabled") SetEnabled(value.AsBool());
+  else if (name == "Interval") SetInterval(value.AsInt());
+  else return TComponent::SetProperty(name, value);
+  return true;
+}
+
+bool TTimer::SetEvent(const std::string& name, TNotifyEvent handler) {
+  if (name != "OnTimer") return TComponent::SetEvent(name, std::move(handler));
+  OnTimer = std::move(handler);
+  UpdateTimer();
+  return true;
+}
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == FEnabled) return;
+  FEnabled = enabled;
+  UpdateTimer();
+}
+
+void TTimer::SetInterval(int milliseconds) {
+  if (milliseconds == FInterval) return;
+  FInterval = milliseconds;
+  // A new interval starts a new period.
+  if (Running) {
+    Native->Stop();
+    Running = false;
+  }
+  UpdateTimer();
+}
+
+// The timer runs while it is enabled, has a positive interval and a handler.
+void TTimer::UpdateTimer() {
+  const bool wanted = FEnabled && FInterval > 0 && OnTimer;
+  if (wanted == Running) return;
+  if (wanted) {
+    if (!Native) Native = Application->Native().CreateTimer(*this);
+    Native->Start(FInterval);
+  } else {
+    Native->Stop();
+  }
+  Running = wanted;
+}
+
+void TTimer::NativeEvent() {
+  Application->Dispatch([this] {
+    if (FEnabled && OnTimer) OnTimer(this);
+  });
+}

@@ -1,0 +1,35 @@
+// The timer: a periodic event on the user-interface thread.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Backend.h"
+#include "platform/core/Component.h"
+
+class TTimer : public TComponent, private INativeEventSink {
+ public:
+  using TComponent::TComponent;
+  ~TTimer() override;
+  const char* ClassName() const override { return "TTimer"; }
+  bool SetProperty(const std::string& name, const TFormValue& value) override;
+  bool SetEvent(const std::string& name, TNotifyEvent handler) override;
+
+  bool Enabled() const { return FEnabled; }
+  // Enabling an enabled timer changes nothing: its period is not restarted.
+  void SetEnabled(bool enabled);
+  int Interval() const { return FInterval; }
+  void SetInterval(int milliseconds);
+  TNotifyEvent OnTimer;
+
+ private:
+  void NativeEvent() override;
+  void UpdateTimer();
+
+  bool FEnabled = true;
+  int FInterval = 1000;
+  bool Running = false;
+  // Made when the timer first runs, so a disabled timer costs the system
+  // nothing.
+  std::unique_ptr<INativeTimer> Native;
+};

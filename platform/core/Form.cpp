@@ -1,0 +1,123 @@
+// Top-level forms: window properties, showing, closing and display scaling.
+#include "platform/core/Form.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include "platform/core/Application.h"
+#include "platform/core/ColorNames.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormDescription.h"
+#include "platform/core/Resources.h"
+
+TForm::TForm(TComponent* AOwner) : TControl(AOwner) {
+  FWindow = Application->Native().CreateWindow(FCloseSink);
+}
+
+TForm::~TForm() {
+  // The controls' native parts live in the window: they go first.
+  DestroyComponents();
+}
+
+namespace {
+
+[[noreturn]] void BadValue(const TFormValue& value, const std::string& what) {
+  throw Exception("line " + std::to_string(value.Line) + ": " + what);
+}
+
+}  // namespace
+
+bool TForm::SetProperty(const std::string& name, const TFormValue& value) {
+  if (name == "Caption") {
+    SetCaption(value.AsString());
+    FWindow->SetCaption(Caption());
+  } else if (name == "ClientWidth") {
+    FClientWidth = value.AsInt();
+  } else if (name == "ClientHeight") {
+    FClientHeight = value.AsInt();
+  } else if (name == "Color") {
+    FColor = ColorFromValue(value);
+  } else if (name == "BorderStyle") {
+    if (value.AsIdentifier() != "bsDialog") BadValue(value, "only the bsDialog border style is supported");
+  } else if (name == "Position") {
+    if (value.AsIdentifier() != "poDesigned") BadValue(value, "only the poDesigned position is supported");
+  } else if (name == "Font.Name") {
+    FFont.Name = value.AsString();
+  } else if (name == "Font.Height") {
+    FFont.Height = value.AsInt();
+  } else if (name == "Font.Color") {
+    FFont.Color = ColorFromValue(value);
+  } else if (name == "Font.Charset") {
+    if (value.AsIdentifier() != "DEFAULT_CHARSET") BadValue(value, "only DEFAULT_CHARSET is supported");
+  } else if (name == "Font.Style") {
+    if (!value.AsStringList().empty()) BadValue(value, "font styles are not supported");
+  } else if (name == "PixelsPerInch") {
+    FPixelsPerInch = value.AsInt();
+    if (FPixelsPerInch <= 0) BadValue(value, "PixelsPerInch must be positive");
+  } else if (name == "TextHeight") {
+    FTextHeight = value.AsInt();
+    if (FTextHeight <= 0) BadValue(value, "TextHeight must be positive");
+  } else if (name == "OldCreateOrder") {
+    value.AsBool();  // components are always created in the description's order
+  } else {
+    return TControl::SetProperty(name, value);
+  }
+  return true;
+}
+
+void TForm::LoadFromResource() {
+  std::string name = ClassName();
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  LoadFromText(name, std::string(FindResource(name)));
+}
+
+// A large-font display measures the form's font taller than the layout was
+// made for; every position and size then grows by the same ratio, so text
+// still fits its controls.
+void TForm::ScaleToDisplay() {
+  INativeApp& native = Application->Native();
+  TFontSpec font{FFont.Name, MulDiv(FFont.Height, native.PixelsPerInch(), FPixelsPerInch), 0};
+  font.Color = ColorToRGB(FFont.Color);
+  const int measured = native.TextHeight(font);
+  if (measured != FTextHeight && measured > 0) {
+    FClientWidth = MulDiv(FClientWidth, measured, FTextHeight);
+    FClientHeight = MulDiv(FClientHeight, measured, FTextHeight);
+    std::function<void(TControl&)> scale = [&](TControl& parent) {
+      for (TControl* c : parent.Controls()) {
+        c->ScaleBy(measured, FTextHeight);
+        scale(*c);
+      }
+    };
+    scale(*this);
+  }
+  FWindow->SetFont(font);
+}
+
+// Depth first: a parent's controls by tab order, each followed by its own.
+std::vector<INativeControl*> TForm::TabChain() {
+  std::vector<INativeControl*> chain;
+  std::function<void(TControl&)> walk = [&](TControl& parent) {
+    std::vector<TControl*> children = parent.Controls();
+    std::stable_sort(children.begin(), children.end(),
+                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TControl* c : children) {
+      chain.push_back(c->Handle());
+      walk(*c);
+    }
+  };
+  walk(*this);
+  return chain;
+}
+
+void TForm::Show() {
+  FWindow->SetColor(ColorToRGB(FColor));
+  FWindow->SetClientSize(FClientWidth, FClientHeight);
+  FWindow->SetPosition(Left(), Top());
+  FWindow->SetTabChain(TabChain());
+  FWindow->Show();
+}
+
+void TForm::TCloseSink::NativeEvent() {
+  if (Application->MainForm() == &Form) Application->Terminate();
+}

@@ -1,0 +1,66 @@
+// A form description as a tree: the first of the two steps of loading a form.
+//
+// The text is UTF-8, one property per line, each component's block nested in
+// its parent's:
+//
+//   # comment
+//   Form1: TForm1 {
+//     Caption = "=)"
+//     Font.Height = -11
+//     Items = ["X", "Y"]
+//     Picture = bytes {
+//       424d3e14...
+//     }
+//     Button1: TButton {
+//       OnClick = Button1Click
+//     }
+//   }
+//
+// A value is a whole number, a quoted string (with \" and \\ escapes), an
+// identifier (true, clNavy, Button1Click...), a list of strings, or a block
+// of hexadecimal bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TFormValue {
+ public:
+  enum class TKind { Integer, String, Identifier, StringList, Bytes };
+
+  TKind Kind = TKind::Integer;
+  std::int64_t Integer = 0;
+  std::string Text;  // String and Identifier
+  std::vector<std::string> Strings;
+  std::string Bytes;
+  int Line = 0;
+
+  // Typed reads for property setters; each throws Exception naming the line
+  // and what was expected when the value is of another kind.
+  int AsInt() const;
+  bool AsBool() const;
+  const std::string& AsString() const;
+  const std::string& AsIdentifier() const;
+  const std::vector<std::string>& AsStringList() const;
+  const std::string& AsBytes() const;
+};
+
+struct TFormProperty {
+  std::string Name;
+  TFormValue Value;
+  int Line = 0;
+};
+
+struct TFormNode {
+  std::string Name;
+  std::string ClassName;
+  int Line = 0;
+  std::vector<TFormProperty> Properties;
+  std::vector<TFormNode> Children;
+};
+
+// Parses a whole description with exactly one top-level component. Throws
+// Exception naming the line of the first error.
+TFormNode ParseFormDescription(std::string_view text);

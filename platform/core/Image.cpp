@@ -1,0 +1,40 @@
+// Image controls and their canvases.
+#include "platform/core/Image.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Exception.h"
+#include "platform/core/FormDescription.h"
+
+TImage::~TImage() { Application->CancelPaint(this); }
+
+bool TImage::SetProperty(const std::string& name, const TFormValue& value) {
+  if (name == "Picture") {
+    FPicture = value.AsBytes();
+    if (Handle() != nullptr) Handle()->SetPicture(FPicture);
+  } else if (name == "Stretch" || name == "Center" || name == "Transparent" || name == "AutoSize") {
+    // The picture always sits 1:1 at the top-left corner, opaque.
+    if (value.AsBool()) throw Exception("line " + std::to_string(value.Line) + ": " + name + " images are not supported");
+  } else {
+    return TControl::SetProperty(name, value);
+  }
+  return true;
+}
+
+void TImage::InitHandle() {
+  TControl::InitHandle();
+  if (!FPicture.empty()) Handle()->SetPicture(FPicture);
+}
+
+TCanvas* TImage::Canvas() {
+  if (!FCanvas) {
+    FCanvas = std::make_unique<TCanvas>(Width(), Height());
+    FCanvas->SetOnChange(&TImage::CanvasChanged, this);
+  }
+  return FCanvas.get();
+}
+
+void TImage::CanvasChanged(void* image) { Application->SchedulePaint(static_cast<TImage*>(image)); }
+
+void TImage::Present() {
+  if (FCanvas && Handle() != nullptr) Handle()->Present(FCanvas->Pixels());
+}

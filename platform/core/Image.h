@@ -1,0 +1,41 @@
+// An image control: a stored picture, or a canvas of its own to draw on.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Canvas.h"
+#include "platform/core/Control.h"
+
+class TImage : public TControl {
+ public:
+  using TControl::TControl;
+  ~TImage() override;
+  const char* ClassName() const override { return "TImage"; }
+  bool SetProperty(const std::string& name, const TFormValue& value) override;
+
+  // The bytes of the picture file stored in the form description, if any.
+  const std::string& Picture() const { return FPicture; }
+
+  // The canvas of the control's own bitmap, made at first use with the
+  // control's size at that moment and kept for the control's life. What is
+  // drawn shows once the running handler has returned, so a picture drawn
+  // within one handler is seen whole. Before the first use the control shows
+  // nothing and its parent's colour shows through.
+  TCanvas* Canvas();
+  bool HasCanvas() const { return FCanvas != nullptr; }
+
+  // Shows the canvas's pixels; the application calls it after each handler
+  // that drew on it.
+  void Present();
+
+ protected:
+  TNativeKind NativeKind() const override { return TNativeKind::Image; }
+  void InitHandle() override;
+
+ private:
+  static void CanvasChanged(void* image);
+
+  std::string FPicture;
+  std::unique_ptr<TCanvas> FCanvas;
+};

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Draws the panel's 72 x 57 black-and-white picture, a small wireframe cube
+with a motion arc, and prints it as the hexadecimal lines of a bytes block for
+app/Unit1.layout: an 8-bit bitmap file with a 256-entry grey palette of which
+only black (0) and white (255) are used."""
+import struct
+
+W, H = 72, 57
+px = [[255] * W for _ in range(H)]
+
+
+def line(x0, y0, x1, y1):
+    dx, dy = abs(x1 - x0), -abs(y1 - y0)
+    sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
+    err = dx + dy
+    while True:
+        px[y0][x0] = 0
+        if (x0, y0) == (x1, y1):
+            return
+        e2 = 2 * err
+        if e2 >= dy:
+            err += dy
+            x0 += sx
+        if e2 <= dx:
+            err += dx
+            y0 += sy
+
+
+def polyline(points):
+    for a, b in zip(points, points[1:]):
+        line(*a, *b)
+
+
+# Front square, back square, and the three visible depth edges.
+front = [(14, 22), (42, 22), (42, 50), (14, 50), (14, 22)]
+back = [(26, 10), (54, 10), (54, 38)]
+polyline(front)
+polyline(back)
+line(14, 22, 26, 10)
+line(42, 22, 54, 10)
+line(42, 50, 54, 38)
+# A turning arrow above the cube's right side.
+import math
+arc = [(int(round(60 + 9 * math.cos(math.radians(a)))), int(round(30 - 20 * math.sin(math.radians(a)))))
+       for a in range(-60, 61, 10)]
+polyline(arc)
+tip = arc[-1]
+line(tip[0], tip[1], tip[0] + 4, tip[1] + 1)
+line(tip[0], tip[1], tip[0] + 1, tip[1] + 4)
+
+palette = b"".join(bytes((g, g, g, 0)) for g in range(256))
+rows = b"".join(bytes(px[y]) for y in reversed(range(H)))  # bottom-up
+offset = 14 + 40 + len(palette)
+header = b"BM" + struct.pack("<IHHI", offset + len(rows), 0, 0, offset)
+info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 8, 0, len(rows), 3780, 3780, 256, 2)
+data = header + info + palette + rows
+for i in range(0, len(data), 48):
+    print(data[i:i + 48].hex())

@@ -1,0 +1,87 @@
+// The stroke font's table: vertex and stroke counts, strokes within their glyph, every letter filling its cell.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "scene/Glyphs.h"
+
+namespace {
+
+const char* const kKindNames[GlyphKindCount] = {"A", "Ve", "Ye", "I", "Ka", "Em",
+                                                "En", "Er", "Es", "Che", "Ya", "Exclam"};
+
+struct Extent {
+  int minX, maxX, minY, maxY;
+};
+
+Extent ExtentOf(const TGlyph& glyph) {
+  Extent e{glyph.Vertices[0].x, glyph.Vertices[0].x, glyph.Vertices[0].y, glyph.Vertices[0].y};
+  for (int i = 1; i < glyph.VertexCount; ++i) {
+    e.minX = std::min(e.minX, glyph.Vertices[i].x);
+    e.maxX = std::max(e.maxX, glyph.Vertices[i].x);
+    e.minY = std::min(e.minY, glyph.Vertices[i].y);
+    e.maxY = std::max(e.maxY, glyph.Vertices[i].y);
+  }
+  return e;
+}
+
+TEST(GlyphTable, VertexAndStrokeCountsPerKind) {
+  const int vertices[GlyphKindCount] = {5, 7, 6, 4, 5, 5, 6, 5, 4, 5, 6, 6};
+  const int strokes[GlyphKindCount] = {3, 6, 4, 3, 3, 4, 3, 4, 3, 3, 5, 3};
+  int totalVertices = 0;
+  int totalStrokes = 0;
+  for (int kind = 0; kind < GlyphKindCount; ++kind) {
+    EXPECT_EQ(GlyphTable[kind].VertexCount, vertices[kind]) << kKindNames[kind];
+    EXPECT_EQ(GlyphTable[kind].StrokeCount, strokes[kind]) << kKindNames[kind];
+    totalVertices += GlyphTable[kind].VertexCount;
+    totalStrokes += GlyphTable[kind].StrokeCount;
+  }
+  EXPECT_EQ(totalVertices, 64);
+  EXPECT_EQ(totalStrokes, 44);
+}
+
+// A stroke joins two different vertices of its own glyph, and no vertex is
+// left out of every stroke.
+TEST(GlyphTable, StrokesJoinVerticesOfTheirGlyphAndUseThemAll) {
+  for (int kind = 0; kind < GlyphKindCount; ++kind) {
+    SCOPED_TRACE(kKindNames[kind]);
+    const TGlyph& glyph = GlyphTable[kind];
+    ASSERT_LE(glyph.VertexCount, 8);
+    ASSERT_LE(glyph.StrokeCount, 8);
+    bool used[8] = {};
+    for (int s = 0; s < glyph.StrokeCount; ++s) {
+      const TGlyphStroke& stroke = glyph.Strokes[s];
+      ASSERT_GE(stroke.from, 0) << "stroke " << s;
+      ASSERT_LT(stroke.from, glyph.VertexCount) << "stroke " << s;
+      ASSERT_GE(stroke.to, 0) << "stroke " << s;
+      ASSERT_LT(stroke.to, glyph.VertexCount) << "stroke " << s;
+      EXPECT_NE(stroke.from, stroke.to) << "stroke " << s;
+      used[stroke.from] = used[stroke.to] = true;
+    }
+    for (int i = 0; i < glyph.VertexCount; ++i) EXPECT_TRUE(used[i]) << "vertex " << i;
+  }
+}
+
+TEST(GlyphTable, EveryLetterFillsItsCellExactly) {
+  for (int kind = 0; kind < GlyphKindCount; ++kind) {
+    if (kind == gkExclam) continue;
+    SCOPED_TRACE(kKindNames[kind]);
+    const Extent e = ExtentOf(GlyphTable[kind]);
+    EXPECT_EQ(e.minX, 0);
+    EXPECT_EQ(e.maxX, 20);
+    EXPECT_EQ(e.minY, 0);
+    EXPECT_EQ(e.maxY, 25);
+  }
+}
+
+// The exclamation mark stands on its dot, centred on the origin.
+TEST(GlyphTable, ExclamationMarkIsCentredOnItsDot) {
+  const Extent e = ExtentOf(GlyphTable[gkExclam]);
+  EXPECT_EQ(e.minX, -1);
+  EXPECT_EQ(e.maxX, 1);
+  EXPECT_EQ(e.minY, -1);
+  EXPECT_EQ(e.maxY, 25);
+}
+
+}  // namespace
