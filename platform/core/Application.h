@@ -44,6 +44,10 @@ class TApplication : public TComponent {
   void Run();
   void Terminate();
   TForm* MainForm() const { return FMainForm; }
+  // A form being destroyed stops being the main form.
+  void FormDestroyed(TForm* form) {
+    if (FMainForm == form) FMainForm = nullptr;
+  }
 
   // The standard error display: the message, with a full stop added when its
   // last character sorts after ".", in a modal box captioned with Title.

@@ -16,6 +16,7 @@ TForm::TForm(TComponent* AOwner) : TControl(AOwner) {
 }
 
 TForm::~TForm() {
+  Application->FormDestroyed(this);
   // The controls' native parts live in the window: they go first.
   DestroyComponents();
 }
