@@ -116,6 +116,8 @@ void TForm::Show() {
   FWindow->SetClientSize(FClientWidth, FClientHeight);
   FWindow->SetPosition(Left(), Top());
   FWindow->SetTabChain(TabChain());
+  // The program's icon, when it has one, marks its window.
+  if (const std::string_view icon = FindOptionalResource("MAINICON"); !icon.empty()) FWindow->SetIcon(icon);
   FWindow->Show();
 }
 
