@@ -15,8 +15,8 @@ void VertexTimesMatrix(const TVertex& v, const TMatrix4& M, TVertex& result) {
   const float in[4] = {v.x, v.y, v.z, v.w};
   float* const out[4] = {&result.x, &result.y, &result.z, &result.w};
   for (int j = 0; j < 4; ++j) {
-    // All sixteen terms are taken, the ones with 0 or 1 in the matrix too:
-    // skipping them could change the sign of a zero.
+    // Every sum starts at +0 and takes all four terms in index order, the
+    // ones with 0 or 1 in the matrix too, rounding after each.
     *out[j] = 0.0f;
     for (int i = 0; i < 4; ++i) {
       *out[j] = AddProductRounded(*out[j], in[i], M.m[i][j]);

@@ -79,7 +79,7 @@ TEST(MatrixProduct, IdentityOnEitherSideGivesTheOtherFactor) {
   }
 }
 
-TEST(Translation, MovesTheOriginToThePosition) {
+TEST(MatrixTranslate, MovesTheOriginToThePosition) {
   TVertex v{5, 5, 5, 5};
   SetVertex(v, 0, 0, 0);
   TMatrix4 M;
@@ -89,7 +89,7 @@ TEST(Translation, MovesTheOriginToThePosition) {
 }
 
 // Every matrix keeps column 3 at (0, 0, 0, 1), so w never drifts.
-TEST(Weight, StaysExactlyOneThroughManyTurnsAndMoves) {
+TEST(VertexWeight, StaysExactlyOneThroughManyTurnsAndMoves) {
   TVertex v;
   SetVertex(v, -125, 125, 125);
   TMatrix4 M;

@@ -52,6 +52,8 @@ struct SumCase {
   float (*otherRule)(const Terms&, const Terms&);
 };
 
+void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
+
 const SumCase kCases[] = {
     // 1 + 2^-24 is a tie that goes back to 1, twice; one rounding of the
     // whole sum would give 1 + 2^-23.
@@ -69,14 +71,14 @@ const SumCase kCases[] = {
      1.0f + 0x1p-11f + 0x1p-23f, ProductRoundedAlone},
 };
 
-class ProductSumRounding : public ::testing::TestWithParam<SumCase> {};
+class MatrixSumRounding : public ::testing::TestWithParam<SumCase> {};
 
-TEST_P(ProductSumRounding, CaseTellsTheRuleApartFromTheOtherRule) {
+TEST_P(MatrixSumRounding, CaseTellsTheRuleApartFromTheOtherRule) {
   const SumCase& t = GetParam();
   EXPECT_FALSE(SameFloat(t.otherRule(t.v, t.c), t.expected));
 }
 
-TEST_P(ProductSumRounding, VertexTimesMatrixFollowsTheRuleInEveryComponent) {
+TEST_P(MatrixSumRounding, VertexTimesMatrixFollowsTheRuleInEveryComponent) {
   const SumCase& t = GetParam();
   TMatrix4 M;
   for (int i = 0; i < 4; ++i) {
@@ -92,7 +94,7 @@ TEST_P(ProductSumRounding, VertexTimesMatrixFollowsTheRuleInEveryComponent) {
   EXPECT_TRUE(SameVertex(inPlace, result));
 }
 
-TEST_P(ProductSumRounding, MatrixMultiplyFollowsTheRuleInEveryElement) {
+TEST_P(MatrixSumRounding, MatrixMultiplyFollowsTheRuleInEveryElement) {
   const SumCase& t = GetParam();
   TMatrix4 A;
   TMatrix4 B;
@@ -109,12 +111,12 @@ TEST_P(ProductSumRounding, MatrixMultiplyFollowsTheRuleInEveryElement) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProductSumRounding, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, MatrixSumRounding, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Negative zero in every term: a sum that starts from +0 stays +0, one that
 // started from the first term would keep the minus sign.
-TEST(ProductSumStart, RunningSumStartsAtPositiveZero) {
+TEST(MatrixSumStart, RunningSumStartsAtPositiveZero) {
   TMatrix4 identity;
   MatrixIdentity(identity);
   TVertex result;

@@ -25,6 +25,8 @@ struct Turn {
   Cell cos1, sin, minusSin, cos2;
 };
 
+void PrintTo(const Turn& t, std::ostream* os) { *os << t.name; }
+
 const Turn kTurns[] = {
     {"X", MatrixRotateX, {1, 1}, {1, 2}, {2, 1}, {2, 2}},
     {"Y", MatrixRotateY, {0, 0}, {2, 0}, {0, 2}, {2, 2}},
@@ -90,6 +92,8 @@ struct QuarterTurnCase {
 };
 
 // Right-handed: X takes +y to +z, Y takes +z to +x, Z takes +x to +y.
+void PrintTo(const QuarterTurnCase& c, std::ostream* os) { *os << c.name; }
+
 const QuarterTurnCase kQuarterTurnCases[] = {
     {"XTakesYToZ", MatrixRotateX, {0, 1, 0, 1}, {0, 0, 1, 1}},
     {"XTakesZToMinusY", MatrixRotateX, {0, 0, 1, 1}, {0, -1, 0, 1}},
@@ -102,9 +106,9 @@ const QuarterTurnCase kQuarterTurnCases[] = {
     {"ZKeepsZ", MatrixRotateZ, {0, 0, 1, 1}, {0, 0, 1, 1}},
 };
 
-class QuarterTurn : public ::testing::TestWithParam<QuarterTurnCase> {};
+class MatrixQuarterTurn : public ::testing::TestWithParam<QuarterTurnCase> {};
 
-TEST_P(QuarterTurn, MovesTheUnitPointWithin1e7) {
+TEST_P(MatrixQuarterTurn, MovesTheUnitPointWithin1e7) {
   const QuarterTurnCase& t = GetParam();
   TMatrix4 M;
   t.build(M, kQuarterTurn);
@@ -116,7 +120,7 @@ TEST_P(QuarterTurn, MovesTheUnitPointWithin1e7) {
   EXPECT_TRUE(SameFloat(p.w, 1.0f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, QuarterTurn, ::testing::ValuesIn(kQuarterTurnCases),
+INSTANTIATE_TEST_SUITE_P(Points, MatrixQuarterTurn, ::testing::ValuesIn(kQuarterTurnCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -15,9 +15,9 @@ constexpr int kTicksPerHour = 36000;  // one turn every 100 ms
 constexpr int kTicksPerMinute = 600;
 const double kCornerDistance = 125.0 * std::sqrt(3.0);  // 216.5
 
-class HourOfTurning : public ::testing::TestWithParam<std::tuple<TRotationMode, int>> {};
+class CubeHourOfTurning : public ::testing::TestWithParam<std::tuple<TRotationMode, int>> {};
 
-TEST_P(HourOfTurning, CornersStayWithinAUnitOfTheirDistanceAndABuildRestoresThem) {
+TEST_P(CubeHourOfTurning, CornersStayWithinAUnitOfTheirDistanceAndABuildRestoresThem) {
   const auto [mode, divisor] = GetParam();
   const float angle = static_cast<float>(3.14 / divisor);
   TFigure cube;
@@ -37,7 +37,7 @@ TEST_P(HourOfTurning, CornersStayWithinAUnitOfTheirDistanceAndABuildRestoresThem
   for (int i = 0; i < 8; ++i) EXPECT_TRUE(SameVertex(cube.Vertices[i], kExpectedCubeCorners[i])) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(ModesAndSpeeds, HourOfTurning,
+INSTANTIATE_TEST_SUITE_P(ModesAndSpeeds, CubeHourOfTurning,
                          ::testing::Combine(::testing::Values(rmX, rmY, rmZ, rmZYX),
                                             ::testing::Values(20, 180, 300)),
                          [](const auto& info) {

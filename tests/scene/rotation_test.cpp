@@ -48,6 +48,8 @@ struct ModeCase {
   Point (*exact)(Point, double);
 };
 
+void PrintTo(const ModeCase& m, std::ostream* os) { *os << m.name; }
+
 const ModeCase kModes[] = {
     {"X", rmX, TurnX},
     {"Y", rmY, TurnY},
@@ -84,7 +86,7 @@ TEST_P(RotateFigureMode, AngleZeroLeavesEveryVertexAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Modes, RotateFigureMode, ::testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CompoundTurn, QuarterTurnTakesTheUnitPointsAsZThenXThenY) {
+TEST(RotateFigureCompound, QuarterTurnTakesTheUnitPointsAsZThenXThenY) {
   TFigure figure{};
   figure.Count = 3;
   figure.Vertices[0] = {1, 0, 0, 1};
@@ -101,7 +103,7 @@ TEST(CompoundTurn, QuarterTurnTakesTheUnitPointsAsZThenXThenY) {
   }
 }
 
-TEST(CompoundTurn, EveryModeOtherThanTheThreeAxesIsTheCompoundTurn) {
+TEST(RotateFigureCompound, EveryModeOtherThanTheThreeAxesIsTheCompoundTurn) {
   const float angle = static_cast<float>(3.14 / 180);
   TFigure reference = BuiltCube();
   RotateFigure(reference, rmZYX, angle);
@@ -116,7 +118,7 @@ TEST(CompoundTurn, EveryModeOtherThanTheThreeAxesIsTheCompoundTurn) {
 
 // At the starting speed one compound call is a small turn about an axis close
 // to the diagonal through corners 1 and 7, so those two move least.
-TEST(CompoundTurn, CornersOnTheDiagonalMoveLeast) {
+TEST(RotateFigureCompound, CornersOnTheDiagonalMoveLeast) {
   TFigure cube = BuiltCube();
   RotateFigure(cube, rmZYX, static_cast<float>(3.14 / 180));
   double moved[8];

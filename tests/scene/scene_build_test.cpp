@@ -81,6 +81,20 @@ TEST_F(SceneBuild, RowsCoverTheirOwnBands) {
   ExpectBox(BoxOf(19, 19), {106, 108, 1, 27});
 }
 
+// Entry i of the layout is built into figure i, with that entry's kind and
+// position.
+TEST_F(SceneBuild, EachGlyphFigureIsItsLayoutEntryBuilt) {
+  for (int i = 0; i < MessageLength; ++i) {
+    const TLayoutEntry& entry = MessageLayout[i];
+    TFigure expected{};
+    BuildGlyph(expected, entry.Kind, entry.tx, entry.ty, entry.tz);
+    ASSERT_EQ(LetterFigures[i].Count, expected.Count) << "glyph " << i;
+    for (int k = 0; k < expected.Count; ++k) {
+      EXPECT_TRUE(SameVertex(LetterFigures[i].Vertices[k], expected.Vertices[k])) << "glyph " << i << ", vertex " << k;
+    }
+  }
+}
+
 // The four А glyphs are separate figures, each at its own place: turning one
 // leaves the others where they are.
 TEST_F(SceneBuild, GlyphsOfOneKindAreIndependentFigures) {
