@@ -1,0 +1,83 @@
+// wirecube-frames' command line: where the script comes from, the help, and bad input refused with status 2.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "run_frames.h"
+
+namespace {
+
+TEST(FramesCommandLine, ScriptFromOptionFileOrStandardInputPlaysAlike) {
+  const std::string script = "axis Z\nstart   # go\ntick 2\n";
+  const TFramesRun fromOption = RunFrames({"--script", script});
+  ASSERT_EQ(fromOption.Status, 0);
+  ASSERT_NE(fromOption.Out, "");
+
+  const std::string file = TempFileName(".script");
+  std::ofstream(file) << script;
+  const TFramesRun fromFile = RunFrames({"--script-file", file});
+  std::remove(file.c_str());
+  const TFramesRun fromInput = RunFrames({}, script);
+  const TFramesRun withEquals = RunFrames({"--script=" + script});
+
+  for (const TFramesRun* run : {&fromFile, &fromInput, &withEquals}) {
+    EXPECT_EQ(run->Status, 0);
+    EXPECT_EQ(run->Err, "");
+    EXPECT_EQ(run->Out, fromOption.Out);
+  }
+}
+
+TEST(FramesCommandLine, HelpExplainsTheScriptAndTheRecords) {
+  const TFramesRun run = RunFrames({"--script", "start", "--help"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Out.rfind("Usage: wirecube-frames", 0), 0u);
+  for (const char* topic : {"tick [N]", "background RRGGBB", "fill LEFT TOP RIGHT BOTTOM", "vert F I", "--png FILE"}) {
+    EXPECT_NE(run.Out.find(topic), std::string::npos) << topic;
+  }
+}
+
+struct BadInputCase {
+  const char* name;
+  std::vector<std::string> arguments;
+  const char* input;
+  const char* error;
+};
+
+// Failures name the case rather than dump its bytes.
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+
+class FramesBadInput : public ::testing::TestWithParam<BadInputCase> {};
+
+TEST_P(FramesBadInput, IsRefusedWithOneLineAndNothingPlayed) {
+  const TFramesRun run = RunFrames(GetParam().arguments, GetParam().input);
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Err, std::string("wirecube-frames: ") + GetParam().error + "\n");
+  EXPECT_EQ(run.Out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FramesCommandLine, FramesBadInput,
+    ::testing::Values(
+        // The frames before the mistake are not drawn: the script is checked whole first.
+        BadInputCase{"MistakeAfterFrames", {"--script", "start; tick; axis W"}, "",
+                     "action 3 (\"axis W\"): expected X, Y, Z, ZYX or 0 to 3"},
+        BadInputCase{"MistakeOnStandardInput", {}, "start\ntick 2\n\ntick 0\n",
+                     "action 3 (\"tick 0\"): expected a whole number of timer periods, 1 or more"},
+        BadInputCase{"MissingScriptFile", {"--script-file", "/nonexistent/wirecube.script"}, "",
+                     "cannot read script file \"/nonexistent/wirecube.script\": No such file or directory"},
+        BadInputCase{"ScriptFileIsAFolder", {"--script-file", "/"}, "",
+                     "cannot read script file \"/\": Is a directory"},
+        BadInputCase{"UnknownOption", {"--speed", "3"}, "", "unknown option \"--speed\"; see --help"},
+        BadInputCase{"OptionWithoutValue", {"--script", "start", "--png"}, "", "option --png needs a value"},
+        BadInputCase{"TwoScripts", {"--script", "start", "--script-file", "other"}, "",
+                     "give only one --script or --script-file"},
+        BadInputCase{"ActionAsArgument", {"start"}, "",
+                     "unexpected argument \"start\"; the script goes in --script, --script-file or standard input"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,22 @@
+// Running the built wirecube-frames executable as a user would, with its
+// standard streams in files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct TFramesRun {
+  int Status = -1;  // the exit status; -1 if it did not exit normally
+  std::string Out;
+  std::string Err;
+};
+
+// Runs wirecube-frames with these arguments and input on standard input.
+TFramesRun RunFrames(const std::vector<std::string>& arguments, const std::string& input = "");
+
+// A file name of its own for this test process, in the test's temporary
+// folder; the caller removes the file.
+std::string TempFileName(const std::string& suffix);
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);

@@ -1,0 +1,148 @@
+// The frame driver's options, script input and help.
+#include "tools/CommandLine.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  TCommandLine result;
+  TFramesOptions& options = result.Options;
+  bool sawScript = false;
+  bool sawPng = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      options.Help = true;
+      return result;
+    }
+    if (argument == "--vertices") {
+      options.Vertices = true;
+      continue;
+    }
+    // Options with a value take it as the next argument or after '='.
+    std::string name = argument;
+    std::optional<std::string> value;
+    if (const size_t equals = argument.find('='); argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+      name = argument.substr(0, equals);
+      value = argument.substr(equals + 1);
+    }
+    if (name != "--script" && name != "--script-file" && name != "--png") {
+      if (argument.rfind("-", 0) == 0 && argument.size() > 1) {
+        result.Error = "unknown option \"" + argument + "\"; see --help";
+      } else {
+        result.Error = "unexpected argument \"" + argument +
+                       "\"; the script goes in --script, --script-file or standard input";
+      }
+      return result;
+    }
+    if (!value) {
+      if (i + 1 == arguments.size()) {
+        result.Error = "option " + name + " needs a value";
+        return result;
+      }
+      value = arguments[++i];
+    }
+    if (name == "--png") {
+      if (sawPng || value->empty()) {
+        result.Error = sawPng ? "option --png given more than once" : "option --png needs a file name";
+        return result;
+      }
+      sawPng = true;
+      options.PngFile = *value;
+      continue;
+    }
+    if (sawScript) {
+      result.Error = "give only one --script or --script-file";
+      return result;
+    }
+    sawScript = true;
+    options.Source = name == "--script" ? TFramesOptions::TSource::Text : TFramesOptions::TSource::File;
+    options.Script = *value;
+  }
+  return result;
+}
+
+namespace {
+
+// Through stdio rather than streams: a read error (a folder given for a
+// file, say) is then a result with an errno, not an exception.
+bool ReadAll(std::FILE* file, std::string& text) {
+  char block[1 << 14];
+  size_t got = 0;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+  return !std::ferror(file);
+}
+
+}  // namespace
+
+bool ReadScript(const TFramesOptions& options, std::string& text, std::string& error) {
+  text.clear();
+  switch (options.Source) {
+    case TFramesOptions::TSource::Text:
+      text = options.Script;
+      return true;
+    case TFramesOptions::TSource::StandardInput:
+      if (ReadAll(stdin, text)) return true;
+      error = std::string("cannot read the script from standard input: ") + std::strerror(errno);
+      return false;
+    case TFramesOptions::TSource::File: {
+      std::FILE* file = std::fopen(options.Script.c_str(), "rb");
+      const bool read = file != nullptr && ReadAll(file, text);
+      if (!read) error = "cannot read script file \"" + options.Script + "\": " + std::strerror(errno);
+      if (file != nullptr) std::fclose(file);
+      return read;
+    }
+  }
+  return false;
+}
+
+const char* FramesHelpText() {
+  return R"(Usage: wirecube-frames [--script TEXT | --script-file FILE] [--vertices] [--png FILE]
+
+Runs wirecube's main window without a screen, plays a script of user actions
+on its controls and writes every frame the window draws, one record a line.
+
+Options:
+  --script TEXT       the script itself
+  --script-file FILE  read the script from FILE
+                      (with neither, the script is read from standard input)
+  --vertices          after each frame, also write the scene's vertices
+  --png FILE          after the script, write the window's picture to FILE as
+                      an 8-bit RGB PNG of the client area (457 x 545). Before
+                      any frame the image shows nothing yet, so the picture is
+                      the window's background, the system button-face colour.
+  -h, --help          show this help
+
+Script: actions separated by newlines or ';'; blank actions are ignored and
+'#' starts a comment that runs to the end of the line.
+  start               press "Поехали!!!": build the scene, start the timer
+  tick [N]            let N timer periods (100 ms each) pass, default 1; a
+                      frame is drawn at each one while the timer runs
+  axis X|Y|Z|ZYX      choose that axis in the radio group (or 0, 1, 2, 3)
+  plus, minus         press "+" or "-"; a disabled button ignores the press
+  background RRGGBB   press "Фона" and choose the colour RRGGBB (hex, red
+                      first) in the dialog; "background cancel" cancels it
+  cube RRGGBB         the same with "Кубика", the colour of the lines
+Every action goes through the real control, as a user's click would. The
+whole script is checked before any of it runs.
+
+Output, for every frame drawn (colours as rrggbb, red first):
+  frame N                          frames counted from 1
+  fill LEFT TOP RIGHT BOTTOM COLOR the background; right and bottom exclusive
+  pen COLOR                        the line colour from here on
+  move X Y                         start of a line, in image pixels
+  line X Y                         a line to X Y, its end pixel left out
+and with --vertices, then, for the cube (F = 0) and the 20 glyphs of the
+message (F = 1 to 20), one line per vertex I of the figure:
+  vert F I X Y Z W                 each value as C's %.9g of the 32-bit float
+Errors the program shows while the script runs are written to standard
+error as "wirecube-frames: error shown: TEXT".
+
+Exit status: 0 done, 1 internal error or output that could not be written,
+2 a mistake in the command line or the script (nothing is written then).
+
+Example:
+  wirecube-frames --script "axis Z; start; tick 10" --png cube.png
+)";
+}

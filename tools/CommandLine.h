@@ -1,0 +1,29 @@
+// The frame driver's command line: its options, reading the script and the
+// help text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TFramesOptions {
+  enum class TSource { StandardInput, Text, File };
+  TSource Source = TSource::StandardInput;
+  std::string Script;  // the text for Text, the file name for File
+  bool Vertices = false;
+  std::string PngFile;  // empty: no picture
+  bool Help = false;
+};
+
+struct TCommandLine {
+  TFramesOptions Options;
+  std::optional<std::string> Error;  // one line, without the program's name
+};
+
+// The arguments after the program's name.
+TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The script's text from wherever the options say, or an error message.
+bool ReadScript(const TFramesOptions& options, std::string& text, std::string& error);
+
+const char* FramesHelpText();

@@ -1,0 +1,139 @@
+// The frame driver's player: the real TForm1 on the headless backend.
+#include "tools/FramePlayer.h"
+
+#include <cstdint>
+
+#include "app/Unit1.h"
+#include "platform/core/Application.h"
+#include "platform/headless/Headless.h"
+#include "scene/Scene.h"
+#include "tools/FrameTrace.h"
+#include "tools/PngFile.h"
+
+namespace {
+
+// Every action goes through the native control, so the core's own checks
+// apply: a disabled button ignores the click, a radio item is chosen through
+// the guarded dispatch.
+void Click(INativeControl* control) { static_cast<THeadlessControl*>(control)->Click(); }
+
+class TFramePlayer {
+ public:
+  TFramePlayer(TFrameTrace& trace, bool vertices, std::FILE* err) : Trace(trace), Err(err) {
+    // The frame is the real handler's work; the wrapper only marks where
+    // each one starts and, if wanted, lists the vertices it left.
+    DrawFrameHandler = Form1->Timer1->OnTimer;
+    Form1->Timer1->OnTimer = [this, vertices](TObject* sender) {
+      // Observed from the first frame on: the image makes its canvas at
+      // first use, and the program's first use is its first frame.
+      Form1->Image1->Canvas()->SetObserver(&Trace);
+      Trace.BeginFrame();
+      DrawFrameHandler(sender);
+      if (vertices) WriteScene();
+    };
+  }
+
+  ~TFramePlayer() {
+    Form1->Timer1->OnTimer = DrawFrameHandler;
+    if (Form1->Image1->HasCanvas()) Form1->Image1->Canvas()->SetObserver(nullptr);
+  }
+
+  TFramePlayer(const TFramePlayer&) = delete;
+  TFramePlayer& operator=(const TFramePlayer&) = delete;
+
+  void Play(const std::vector<TAction>& actions) {
+    for (const TAction& action : actions) {
+      Perform(action);
+      ReportShownErrors();
+    }
+  }
+
+ private:
+  void Perform(const TAction& action) {
+    switch (action.Kind) {
+      case TActionKind::Start: Click(Form1->Button2->Handle()); break;
+      case TActionKind::Tick:
+        for (long long i = 0; i < action.Periods; ++i) THeadlessApp::Instance().AdvanceTime(Form1->Timer1->Interval());
+        break;
+      case TActionKind::Axis: Click(Form1->RadioGroup1->ItemHandle(action.AxisItem)); break;
+      case TActionKind::Plus: Click(Form1->Button1->Handle()); break;
+      case TActionKind::Minus: Click(Form1->Button3->Handle()); break;
+      case TActionKind::Background: PressColorButton(Form1->Button4, action); break;
+      case TActionKind::Cube: PressColorButton(Form1->Button5, action); break;
+    }
+  }
+
+  void PressColorButton(TButton* button, const TAction& action) {
+    THeadlessApp& app = THeadlessApp::Instance();
+    app.ColorResponder = [&action](TColor& color, TCustomColors&) {
+      if (action.Cancel) return false;
+      color = action.Color;
+      return true;
+    };
+    Click(button->Handle());
+    app.ColorResponder = nullptr;
+  }
+
+  void WriteScene() {
+    Trace.WriteFigure(0, CubeFigure);
+    for (int i = 0; i < MessageLength; ++i) Trace.WriteFigure(i + 1, LetterFigures[i]);
+  }
+
+  void ReportShownErrors() {
+    const auto& shown = THeadlessApp::Instance().ShownErrors;
+    if (Reported == shown.size()) return;
+    // The frames before the error go out first, so a reader sharing one
+    // terminal sees them in order.
+    Trace.Flush();
+    for (; Reported < shown.size(); ++Reported) {
+      std::fprintf(Err, "wirecube-frames: error shown: %s\n", shown[Reported].Text.c_str());
+    }
+  }
+
+  TFrameTrace& Trace;
+  std::FILE* Err;
+  TNotifyEvent DrawFrameHandler;
+  size_t Reported = 0;
+};
+
+// What the window shows where the image is: the last frame, or, before any,
+// nothing of the image, so the window's own colour shows through.
+TPixelBuffer WindowPicture() {
+  if (Form1->Image1->HasCanvas()) return Form1->Image1->Canvas()->Pixels();
+  TPixelBuffer picture;
+  picture.Width = Form1->ClientWidth();
+  picture.Height = Form1->ClientHeight();
+  const std::uint32_t background = PixelFromColor(ColorToRGB(Form1->Color()));
+  picture.Pixels.assign(static_cast<size_t>(picture.Width) * picture.Height, background);
+  return picture;
+}
+
+}  // namespace
+
+int PlayScript(const std::vector<TAction>& actions, const TPlaySettings& settings, std::FILE* out, std::FILE* err) {
+  Application->Initialize();
+  Application->CreateForm(Form1);
+
+  TFrameTrace trace(out);
+  {
+    TFramePlayer player(trace, settings.Vertices, err);
+    // The actions are the user's, so they happen while the program's event
+    // loop runs; the loop ends when they do, as if the window were closed.
+    THeadlessApp& app = THeadlessApp::Instance();
+    app.LoopScript = [&player, &actions](THeadlessWindow&) { player.Play(actions); };
+    Application->Run();
+    app.LoopScript = nullptr;
+  }
+  if (!trace.Flush()) {
+    std::fprintf(err, "wirecube-frames: cannot write the frames to standard output\n");
+    return 1;
+  }
+  if (!settings.PngFile.empty()) {
+    std::string error;
+    if (!WritePng(settings.PngFile, WindowPicture(), error)) {
+      std::fprintf(err, "wirecube-frames: cannot write \"%s\": %s\n", settings.PngFile.c_str(), error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
