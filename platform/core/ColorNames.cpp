@@ -1,6 +1,7 @@
 // The colour names the form description may use.
 #include "platform/core/ColorNames.h"
 
+#include <string>
 #include <string_view>
 
 #include "platform/core/Exception.h"
@@ -28,5 +29,8 @@ TColor ColorFromValue(const TFormValue& value) {
       if (c.Name == value.Text) return c.Color;
     }
   }
-  throw Exception("line " + std::to_string(value.Line) + ": unknown colour");
+  const std::string given = value.Kind == TFormValue::TKind::Identifier ? " " + value.Text
+                            : value.Kind == TFormValue::TKind::Integer   ? " " + std::to_string(value.Integer)
+                                                                         : "";
+  throw Exception("line " + std::to_string(value.Line) + ": unknown colour" + given);
 }

@@ -12,8 +12,10 @@
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
-  // Controls created later are destroyed first, so children are gone by now;
-  // this only unhooks a control destroyed on its own.
+  // When the owner destroys its controls, children (created later) are gone
+  // by now. A control destroyed on its own takes its children with it: they
+  // sit in its native control and would be left with a dangling parent.
+  while (!FControls.empty()) delete FControls.back();
   if (FParent != nullptr) {
     auto& siblings = FParent->FControls;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());

@@ -45,6 +45,10 @@ class TControl : public TComponent, private INativeEventSink {
   // Multiplies position and size by M / D, rounding to the nearest pixel.
   virtual void ScaleBy(int M, int D);
 
+  // Adds the native controls that stand in the window's tab order for this
+  // control: its own, and those of any parts it is made of.
+  virtual void AppendTabStops(std::vector<INativeControl*>& chain) const { chain.push_back(FHandle.get()); }
+
  protected:
   virtual TNativeKind NativeKind() const = 0;
   // Sends the control's whole state to a newly created native control.

@@ -103,7 +103,7 @@ std::vector<INativeControl*> TForm::TabChain() {
     std::stable_sort(children.begin(), children.end(),
                      [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
     for (TControl* c : children) {
-      chain.push_back(c->Handle());
+      c->AppendTabStops(chain);
       walk(*c);
     }
   };

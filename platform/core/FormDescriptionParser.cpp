@@ -1,4 +1,5 @@
 // Parsing a form description's text into a tree; no components are made here.
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -90,7 +91,8 @@ class TParser {
       Root = true;
       Result = std::move(root);
     }
-    if (!Root) Fail(LineNumber, "no component in the description");
+    // Lines count from 1, even in a document with none.
+    if (!Root) Fail(std::max(LineNumber, 1), "no component in the description");
     return std::move(Result);
   }
 

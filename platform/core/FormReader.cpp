@@ -94,9 +94,21 @@ class TFormReader {
       if (!seen.insert(p.Name).second) Fail(p.Line, "property " + p.Name + " of " + node.Name + " is set twice");
       if (p.Name.rfind("On", 0) == 0) {
         SetEvent(component, node, p);
-      } else if (!component.SetProperty(p.Name, p.Value)) {
+      } else if (!SetProperty(component, node, p)) {
         Fail(p.Line, "unknown property " + p.Name + " of " + node.Name + " (" + node.ClassName + ")");
       }
+    }
+  }
+
+  // A setter knows what it expected but not which property it was setting,
+  // and not always the line; the message gets both here.
+  static bool SetProperty(TComponent& component, const TFormNode& node, const TFormProperty& p) {
+    try {
+      return component.SetProperty(p.Name, p.Value);
+    } catch (const Exception& e) {
+      const std::string prefix = "line " + std::to_string(p.Line) + ": ";
+      const bool hasLine = e.Message.rfind(prefix, 0) == 0;
+      Fail(p.Line, "bad value for " + p.Name + " of " + node.Name + ": " + e.Message.substr(hasLine ? prefix.size() : 0));
     }
   }
 

@@ -130,6 +130,11 @@ void TRadioGroup::EnabledChanged() {
   for (auto& button : FButtons) button->Handle->SetEnabled(Enabled());
 }
 
+void TRadioGroup::AppendTabStops(std::vector<INativeControl*>& chain) const {
+  TControl::AppendTabStops(chain);
+  for (const auto& button : FButtons) chain.push_back(button->Handle.get());
+}
+
 void TRadioGroup::ScaleBy(int M, int D) {
   FTextHeight = MulDiv(FTextHeight, M, D);
   TControl::ScaleBy(M, D);

@@ -67,6 +67,8 @@ class TRadioGroup : public TControl {
   const char* ClassName() const override { return "TRadioGroup"; }
   bool SetProperty(const std::string& name, const TFormValue& value) override;
   void ScaleBy(int M, int D) override;
+  // The group and then its items, so focus can reach the items.
+  void AppendTabStops(std::vector<INativeControl*>& chain) const override;
 
   const std::vector<std::string>& Items() const { return FItems; }
   void SetItems(const std::vector<std::string>& items);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/Application.h"
+
 namespace {
 THeadlessApp* TheInstance = nullptr;
 }  // namespace
@@ -61,7 +63,11 @@ THeadlessApp::~THeadlessApp() {
   if (TheInstance == this) TheInstance = nullptr;
 }
 
-THeadlessApp& THeadlessApp::Instance() { return *TheInstance; }
+THeadlessApp& THeadlessApp::Instance() {
+  // The application object makes its backend at first use.
+  if (TheInstance == nullptr) Application->Native();
+  return *TheInstance;
+}
 
 std::string THeadlessApp::ExecutableTitle() {
   std::error_code error;

@@ -1,0 +1,108 @@
+// The entry's paths and the standard error display: exceptions from handlers, from the loop, and closing the window.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "app/WinMain.h"
+#include "tests/app/main_window_fixture.h"
+
+namespace {
+
+// The entry creates the window itself.
+class EntryTest : public MainWindowTest {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_F(EntryTest, NormalPathShowsTheWindowRunsTheLoopAndReturnsZero) {
+  bool ran = false;
+  Headless().LoopScript = [&ran](THeadlessWindow& window) {
+    ran = true;
+    EXPECT_TRUE(window.Visible);
+    EXPECT_EQ(&window, &Window()) << "the loop runs for the main window";
+  };
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+  EXPECT_TRUE(ran);
+  EXPECT_NE(Form1, nullptr);
+  EXPECT_EQ(Application->MainForm(), Form1);
+  EXPECT_TRUE(Headless().ShownErrors.empty());
+}
+
+TEST_F(EntryTest, ClosingTheMainWindowEndsTheLoop) {
+  int framesShown = 0;
+  Headless().LoopScript = [&framesShown](THeadlessWindow& window) {
+    Click(Form1->Button2);
+    Wait(250);
+    window.Close();
+    framesShown = Native(Form1->Image1).PresentCount;
+  };
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+  EXPECT_TRUE(Headless().QuitRequested);
+  EXPECT_FALSE(Window().Visible);
+  EXPECT_EQ(framesShown, 2);
+  EXPECT_TRUE(Headless().ShownErrors.empty());
+}
+
+struct TEscape {
+  const char* What;
+  void (*Throw)();
+  const char* Shown;
+};
+
+void PrintTo(const TEscape& e, std::ostream* os) { *os << e.What; }
+
+const TEscape kEscapes[] = {
+    {"the platform's exception", [] { throw Exception("lost the window"); }, "lost the window."},
+    {"a standard exception", [] { throw std::runtime_error("not ours"); }, ""},
+    {"a number", [] { throw 42; }, ""},
+};
+
+class EscapingTheLoop : public EntryTest, public ::testing::WithParamInterface<TEscape> {};
+
+TEST_P(EscapingTheLoop, IsShownOnceAndTheEntryStillReturnsZero) {
+  Headless().LoopScript = [](THeadlessWindow&) { GetParam().Throw(); };
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+  ASSERT_EQ(Headless().ShownErrors.size(), 1u);
+  EXPECT_EQ(Headless().ShownErrors[0].Caption, Application->Title());
+  EXPECT_EQ(Headless().ShownErrors[0].Text, GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EscapingTheLoop, ::testing::ValuesIn(kEscapes));
+
+using HandlerErrors = MainWindowTest;
+
+TEST_F(HandlerErrors, ExceptionInAClickHandlerIsShownAndTheAnimationGoesOn) {
+  Click(Form1->Button2);
+  Form1->Button2->OnClick = [](TObject*) { throw Exception("boom"); };
+  Click(Form1->Button2);
+  ASSERT_EQ(Headless().ShownErrors.size(), 1u);
+  EXPECT_EQ(Headless().ShownErrors[0].Caption, Application->Title());
+  EXPECT_EQ(Headless().ShownErrors[0].Text, "boom.");
+
+  Wait(300);
+  EXPECT_EQ(Native(Form1->Image1).PresentCount, 3);
+  EXPECT_EQ(Headless().ShownErrors.size(), 1u);
+}
+
+const TEscape kTickFailures[] = {
+    {"the platform's exception", [] { throw Exception("tick failed"); }, "tick failed."},
+    {"a standard exception", [] { throw std::runtime_error("out of range"); }, "out of range."},
+    {"a number", [] { throw 42; }, ""},
+};
+
+class FailingTick : public MainWindowTest, public ::testing::WithParamInterface<TEscape> {};
+
+TEST_P(FailingTick, IsShownEveryTickAndTheTimerKeepsTicking) {
+  Click(Form1->Button2);
+  Form1->Timer1->OnTimer = [](TObject*) { GetParam().Throw(); };
+  Wait(300);
+  ASSERT_EQ(Headless().ShownErrors.size(), 3u);
+  for (const auto& shown : Headless().ShownErrors) EXPECT_EQ(shown.Text, GetParam().Shown);
+  EXPECT_TRUE(Form1->Timer1->Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FailingTick, ::testing::ValuesIn(kTickFailures));
+
+}  // namespace

@@ -1,0 +1,189 @@
+// Frames of the running window: what each tick draws, in which order and colours, and how controls change the next frame.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "tests/app/frame_fixture.h"
+
+namespace {
+
+constexpr TRect kWholeImage = {0, 0, 457, 545};
+
+TEST_F(FrameTest, FirstFrameComesOnePeriodAfterStartAlreadyTurnedOneStep) {
+  Click(Form1->Button2);
+  Wait(99);
+  EXPECT_TRUE(Recorder.Calls.empty()) << "the start button draws nothing itself";
+
+  Wait(1);
+  const std::vector<TCanvasCall> frame = Recorder.Take();
+  ASSERT_GE(frame.size(), 2u);
+  EXPECT_EQ(frame[0], FillCall(kWholeImage, clNavy)) << "the whole image first";
+  EXPECT_EQ(frame[1], PenCall(clYellow));
+  const TSceneCopy expected = Built.Turned(rmZYX, 180);
+  EXPECT_TRUE(TSceneCopy::Current() == expected);
+  EXPECT_EQ(frame, FrameOf(expected, clNavy, clYellow));
+}
+
+TEST_F(FrameTest, EachFrameTurnsOnFromTheLast) {
+  Click(Form1->Button2);
+  TSceneCopy expected = Built;
+  for (int tick = 1; tick <= 5; ++tick) {
+    const std::vector<TCanvasCall> frame = NextFrame();
+    expected = expected.Turned(rmZYX, 180);
+    ASSERT_TRUE(TSceneCopy::Current() == expected) << "tick " << tick;
+    EXPECT_EQ(frame, FrameOf(expected, clNavy, clYellow)) << "tick " << tick;
+  }
+}
+
+TEST_F(FrameTest, AboutZTheMessageIsInEveryFrame) {
+  ChooseAxis(2);
+  for (int i = 0; i < 8; ++i) Click(Form1->Button1);  // 9 degrees a tick: a full turn in 40
+  Click(Form1->Button2);
+  TSceneCopy expected = Built;
+  for (int tick = 1; tick <= 40; ++tick) {
+    const std::vector<TCanvasCall> frame = NextFrame();
+    expected = expected.Turned(rmZ, 20);
+    EXPECT_EQ(FarthestVertex(CubeFigure), 2) << "tick " << tick;
+    EXPECT_EQ(SegmentCount(frame), 9 + MessageStrokes()) << "tick " << tick;
+    EXPECT_EQ(frame, FrameOf(expected, clNavy, clYellow)) << "tick " << tick;
+  }
+}
+
+// Turning about x the message face goes down and away after a quarter turn
+// and comes back after three quarters; all 20 glyphs go and come together.
+TEST_F(FrameTest, AboutXTheWholeMessageVanishesAndReturnsAtOnce) {
+  ChooseAxis(0);
+  for (int i = 0; i < 8; ++i) Click(Form1->Button1);
+  Click(Form1->Button2);
+  TSceneCopy expected = Built;
+  std::vector<bool> shown;
+  for (int tick = 1; tick <= 40; ++tick) {
+    const std::vector<TCanvasCall> frame = NextFrame();
+    expected = expected.Turned(rmX, 20);
+    const bool withMessage = SegmentCount(frame) == 9 + MessageStrokes();
+    EXPECT_TRUE(withMessage || SegmentCount(frame) == 9) << "tick " << tick << ": part of the message";
+    const int farthest = FarthestVertex(CubeFigure);
+    EXPECT_EQ(withMessage, farthest == 2 || farthest == 6) << "tick " << tick << ", farthest " << farthest;
+    EXPECT_EQ(frame, FrameOf(expected, clNavy, clYellow)) << "tick " << tick;
+    shown.push_back(withMessage);
+  }
+  // 8.995 degrees a tick: past 90 degrees at tick 11, past 270 at tick 31.
+  for (int tick = 1; tick <= 40; ++tick) {
+    EXPECT_EQ(shown[tick - 1], tick <= 10 || tick >= 31) << "tick " << tick;
+  }
+}
+
+TEST_F(FrameTest, StartAgainRebuildsWithoutRestartingThePeriod) {
+  Click(Form1->Button2);
+  Wait(300);
+  Click(Form1->Button3);  // slower: kept across the restart
+  Wait(50);
+  Recorder.Take();
+
+  Click(Form1->Button2);
+  Wait(49);
+  EXPECT_TRUE(Recorder.Calls.empty());
+  Wait(1);
+  const std::vector<TCanvasCall> frame = Recorder.Take();
+  const TSceneCopy expected = Built.Turned(rmZYX, 200);
+  EXPECT_TRUE(TSceneCopy::Current() == expected) << "the rebuilt scene, one step on";
+  EXPECT_EQ(frame, FrameOf(expected, clNavy, clYellow));
+}
+
+struct TChange {
+  const char* What;
+  void (*Make)();
+  TRotationMode Mode;
+  int SpeedDivisor;
+  TColor Background, Lines;
+};
+
+void PrintTo(const TChange& change, std::ostream* os) { *os << change.What; }
+
+constexpr TColor kGreen = RGB(10, 200, 30);
+
+const TChange kChanges[] = {
+    {"axis X", [] { MainWindowTest::ChooseAxis(0); }, rmX, 180, clNavy, clYellow},
+    {"axis Y", [] { MainWindowTest::ChooseAxis(1); }, rmY, 180, clNavy, clYellow},
+    {"axis Z", [] { MainWindowTest::ChooseAxis(2); }, rmZ, 180, clNavy, clYellow},
+    {"faster", [] { MainWindowTest::Click(Form1->Button1); }, rmZYX, 160, clNavy, clYellow},
+    {"slower", [] { MainWindowTest::Click(Form1->Button3); }, rmZYX, 200, clNavy, clYellow},
+    {"background colour",
+     [] {
+       MainWindowTest::AnswerColour(kGreen);
+       MainWindowTest::Click(Form1->Button4);
+     },
+     rmZYX, 180, kGreen, clYellow},
+    {"line colour",
+     [] {
+       MainWindowTest::AnswerColour(kGreen);
+       MainWindowTest::Click(Form1->Button5);
+     },
+     rmZYX, 180, clNavy, kGreen},
+};
+
+class FrameAfterChange : public FrameTest, public ::testing::WithParamInterface<TChange> {};
+
+TEST_P(FrameAfterChange, NextFrameTurnsOnFromWhereItWasWithTheNewSetting) {
+  const TChange& change = GetParam();
+  Click(Form1->Button2);
+  Wait(300);
+  const TSceneCopy reached = TSceneCopy::Current();
+  change.Make();
+  EXPECT_TRUE(TSceneCopy::Current() == reached) << "nothing turns or is rebuilt before the tick";
+  Recorder.Take();
+
+  Wait(100);
+  const TSceneCopy expected = reached.Turned(change.Mode, change.SpeedDivisor);
+  EXPECT_TRUE(TSceneCopy::Current() == expected);
+  // The picture shown is wholly in the colours now in force.
+  const TPixelBuffer& shown = Native(Form1->Image1).Shown;
+  ASSERT_EQ(shown.Pixels.size(), 457u * 545u);
+  int background = 0;
+  int lines = 0;
+  for (std::uint32_t pixel : shown.Pixels) {
+    background += pixel == PixelFromColor(change.Background);
+    lines += pixel == PixelFromColor(change.Lines);
+  }
+  EXPECT_GT(lines, 0);
+  EXPECT_EQ(background + lines, static_cast<int>(shown.Pixels.size()));
+  EXPECT_EQ(Recorder.Take(), FrameOf(expected, change.Background, change.Lines));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, FrameAfterChange, ::testing::ValuesIn(kChanges));
+
+TEST_F(FrameTest, PictureIsShownOnlyOnceTheTickHasReturned) {
+  THeadlessControl& screen = Native(Form1->Image1);
+  int shownDuringTick = -1;
+  Form1->Timer1->OnTimer = [&](TObject* sender) {
+    const int before = screen.PresentCount;
+    Form1->Timer1Timer(sender);
+    shownDuringTick = screen.PresentCount - before;
+  };
+  Click(Form1->Button2);
+  const int before = screen.PresentCount;
+
+  Wait(100);
+  EXPECT_EQ(shownDuringTick, 0);
+  EXPECT_EQ(screen.PresentCount, before + 1) << "once per frame, however many lines";
+  EXPECT_EQ(screen.Shown.Width, 457);
+  EXPECT_EQ(screen.Shown.Height, 545);
+  EXPECT_EQ(screen.Shown.Pixels, Form1->Image1->Canvas()->Pixels().Pixels);
+}
+
+using BeforeStart = MainWindowTest;
+
+TEST_F(BeforeStart, NothingIsDrawn) {
+  Click(Form1->Button1);
+  Click(Form1->Button3);
+  ChooseAxis(0);
+  Click(Form1->Button4);
+  Wait(1000);
+  EXPECT_FALSE(Form1->Image1->HasCanvas());
+  EXPECT_EQ(Native(Form1->Image1).PresentCount, 0);
+  EXPECT_FALSE(Form1->Timer1->Enabled());
+  EXPECT_TRUE(Headless().Timers.empty());
+}
+
+}  // namespace

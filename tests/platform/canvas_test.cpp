@@ -1,0 +1,259 @@
+// The canvas pixel by pixel: every pixel of a small buffer is checked, so the pixels just outside each shape guard it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/core/Application.h"
+#include "platform/core/Canvas.h"
+
+namespace {
+
+constexpr TColor kPaper = clWhite;
+constexpr TColor kInk = RGB(255, 0, 0);
+constexpr TColor kOtherInk = RGB(0, 0, 255);
+constexpr int kWidth = 10;
+constexpr int kHeight = 8;
+
+// One character a pixel, a row a line: '.' paper, '#' ink, 'o' the other ink.
+std::string PictureOf(const TCanvas& canvas) {
+  std::string picture;
+  for (int y = 0; y < canvas.Pixels().Height; ++y) {
+    for (int x = 0; x < canvas.Pixels().Width; ++x) {
+      const TColor c = canvas.PixelColor(x, y);
+      picture += c == kPaper ? '.' : c == kInk ? '#' : c == kOtherInk ? 'o' : '?';
+    }
+    picture += '\n';
+  }
+  return picture;
+}
+
+std::string Rows(const std::vector<std::string>& rows) {
+  std::string picture;
+  for (const std::string& row : rows) picture += row + '\n';
+  return picture;
+}
+
+int InkCount(const TCanvas& canvas) {
+  int count = 0;
+  for (int y = 0; y < canvas.Pixels().Height; ++y) {
+    for (int x = 0; x < canvas.Pixels().Width; ++x) count += canvas.PixelColor(x, y) == kInk;
+  }
+  return count;
+}
+
+// A one-pixel line covers one pixel per step along its longer axis, from
+// its start up to but not including its end, each the nearest to the ideal
+// line (where two are equally near, either). Nothing else is inked; steps
+// that fall outside the buffer are clipped.
+void ExpectThinLine(const TCanvas& canvas, int x0, int y0, int x1, int y1) {
+  const bool shallow = std::abs(x1 - x0) >= std::abs(y1 - y0);
+  const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+  const int size = shallow ? canvas.Pixels().Width : canvas.Pixels().Height;
+  const int across = shallow ? canvas.Pixels().Height : canvas.Pixels().Width;
+  int inBounds = 0;
+  for (int i = 0; i < steps; ++i) {
+    const int along = shallow ? x0 + (x1 > x0 ? i : -i) : y0 + (y1 > y0 ? i : -i);
+    const double ideal = shallow ? y0 + double(y1 - y0) * i / steps : x0 + double(x1 - x0) * i / steps;
+    if (along < 0 || along >= size) continue;
+    int inked = 0;
+    for (int k = 0; k < across; ++k) {
+      const TColor c = shallow ? canvas.PixelColor(along, k) : canvas.PixelColor(k, along);
+      if (c != kInk) continue;
+      ++inked;
+      EXPECT_LE(std::abs(k - ideal), 0.5) << "step " << i << " strays to " << k << ", ideal " << ideal;
+    }
+    const bool idealInside = std::lround(ideal) >= 0 && std::lround(ideal) < across;
+    EXPECT_EQ(inked, idealInside ? 1 : 0) << "step " << i << " at " << along;
+    inBounds += inked;
+  }
+  EXPECT_EQ(InkCount(canvas), inBounds) << "pixels inked off the line:\n" << PictureOf(canvas);
+}
+
+TEST(Canvas, StartsWhiteAndStoresPixelsAsFFRRGGBB) {
+  TCanvas canvas(kWidth, kHeight);
+  EXPECT_EQ(PictureOf(canvas), Rows(std::vector<std::string>(kHeight, "..........")));
+  canvas.Pen.SetColor(RGB(0x12, 0x34, 0x56));
+  canvas.MoveTo(0, 0);
+  canvas.LineTo(1, 0);
+  // Backends show the buffer as it stands, in this layout.
+  EXPECT_EQ(canvas.Pixels().Pixels[0], 0xFF123456u);
+  EXPECT_EQ(canvas.PixelColor(0, 0), RGB(0x12, 0x34, 0x56));
+}
+
+struct TFillCase {
+  const char* What;
+  TRect Rect;
+  std::vector<std::string> Picture;
+};
+
+const TFillCase kFills[] = {
+    {"inside, right and bottom exclusive", {2, 1, 6, 4},
+     {"..........", "..####....", "..####....", "..####....", "..........", "..........", "..........", ".........."}},
+    {"one pixel", {9, 7, 10, 8},
+     {"..........", "..........", "..........", "..........", "..........", "..........", "..........", ".........#"}},
+    {"hanging over the top left", {-3, -2, 3, 2},
+     {"###.......", "###.......", "..........", "..........", "..........", "..........", "..........", ".........."}},
+    {"hanging over the bottom right", {8, 6, 20, 20},
+     {"..........", "..........", "..........", "..........", "..........", "..........", "........##", "........##"}},
+    {"no width", {5, 2, 5, 7}, std::vector<std::string>(kHeight, "..........")},
+    {"inverted", {6, 5, 4, 2}, std::vector<std::string>(kHeight, "..........")},
+    {"wholly outside", {12, 1, 15, 4}, std::vector<std::string>(kHeight, "..........")},
+};
+
+void PrintTo(const TFillCase& fill, std::ostream* os) { *os << fill.What; }
+
+class CanvasFill : public ::testing::TestWithParam<TFillCase> {};
+
+TEST_P(CanvasFill, FillsExactlyTheRectangle) {
+  TCanvas canvas(kWidth, kHeight);
+  canvas.Brush.SetColor(kInk);
+  canvas.FillRect(GetParam().Rect);
+  EXPECT_EQ(PictureOf(canvas), Rows(GetParam().Picture)) << GetParam().What;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, CanvasFill, ::testing::ValuesIn(kFills));
+
+TEST(Canvas, ClipRectIsTheWholeBufferAndFillsEveryPixel) {
+  TCanvas canvas(kWidth, kHeight);
+  const TRect clip = canvas.ClipRect();
+  EXPECT_EQ(clip.Left, 0);
+  EXPECT_EQ(clip.Top, 0);
+  EXPECT_EQ(clip.Right, kWidth);
+  EXPECT_EQ(clip.Bottom, kHeight);
+  canvas.Brush.SetColor(kInk);
+  canvas.FillRect(clip);
+  EXPECT_EQ(InkCount(canvas), kWidth * kHeight);
+}
+
+TEST(Canvas, SystemColoursFillWithTheSchemesColour) {
+  TCanvas canvas(2, 1);
+  canvas.Brush.SetColor(clBtnFace);
+  canvas.FillRect(canvas.ClipRect());
+  EXPECT_EQ(canvas.PixelColor(1, 0), Application->Native().SystemColor(scBtnFace));
+}
+
+struct TLineCase {
+  const char* What;
+  int X0, Y0, X1, Y1;
+  std::vector<std::string> Picture;
+};
+
+const TLineCase kStraightLines[] = {
+    {"horizontal", 2, 3, 7, 3,
+     {"..........", "..........", "..........", "..#####...", "..........", "..........", "..........", ".........."}},
+    {"horizontal, leftwards", 7, 3, 2, 3,
+     {"..........", "..........", "..........", "...#####..", "..........", "..........", "..........", ".........."}},
+    {"vertical", 4, 1, 4, 6,
+     {"..........", "....#.....", "....#.....", "....#.....", "....#.....", "....#.....", "..........", ".........."}},
+    {"vertical, upwards", 4, 6, 4, 1,
+     {"..........", "..........", "....#.....", "....#.....", "....#.....", "....#.....", "....#.....", ".........."}},
+    {"diagonal", 1, 1, 6, 6,
+     {"..........", ".#........", "..#.......", "...#......", "....#.....", ".....#....", "..........", ".........."}},
+    {"diagonal, reversed", 6, 1, 1, 6,
+     {"..........", "......#...", ".....#....", "....#.....", "...#......", "..#.......", "..........", ".........."}},
+    {"no length", 3, 3, 3, 3, std::vector<std::string>(kHeight, "..........")},
+    {"one step", 3, 3, 4, 3,
+     {"..........", "..........", "..........", "...#......", "..........", "..........", "..........", ".........."}},
+    {"through the whole row", -5, 2, 15, 2,
+     {"..........", "..........", "##########", "..........", "..........", "..........", "..........", ".........."}},
+    {"far beyond both ends", -100000, 4, 100000, 4,
+     {"..........", "..........", "..........", "..........", "##########", "..........", "..........", ".........."}},
+    {"wholly outside", -5, -5, -1, 20, std::vector<std::string>(kHeight, "..........")},
+};
+
+void PrintTo(const TLineCase& line, std::ostream* os) { *os << line.What; }
+
+class CanvasStraightLine : public ::testing::TestWithParam<TLineCase> {};
+
+TEST_P(CanvasStraightLine, LeavesItsEndPixelOut) {
+  const TLineCase& line = GetParam();
+  TCanvas canvas(kWidth, kHeight);
+  canvas.Pen.SetColor(kInk);
+  canvas.MoveTo(line.X0, line.Y0);
+  canvas.LineTo(line.X1, line.Y1);
+  EXPECT_EQ(PictureOf(canvas), Rows(line.Picture)) << line.What;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CanvasStraightLine, ::testing::ValuesIn(kStraightLines));
+
+struct TSlantCase {
+  const char* What;
+  int X0, Y0, X1, Y1;
+};
+
+const TSlantCase kSlants[] = {
+    {"shallow", 1, 1, 8, 4},          {"shallow, reversed", 8, 4, 1, 1},
+    {"shallow, rising", 0, 7, 9, 3},  {"steep", 2, 0, 5, 7},
+    {"steep, reversed", 5, 7, 2, 0},  {"steep, rising leftwards", 8, 7, 6, 0},
+    {"leaving right and bottom", 3, 2, 22, 9},
+    {"entering from the top left", -9, -4, 10, 3},
+    {"steep, crossing the buffer", -2, -20, 5, 27},
+};
+
+void PrintTo(const TSlantCase& line, std::ostream* os) { *os << line.What; }
+
+class CanvasSlantedLine : public ::testing::TestWithParam<TSlantCase> {};
+
+TEST_P(CanvasSlantedLine, OnePixelPerStepNearestTheIdealLine) {
+  const TSlantCase& line = GetParam();
+  TCanvas canvas(kWidth, kHeight);
+  canvas.Pen.SetColor(kInk);
+  canvas.MoveTo(line.X0, line.Y0);
+  canvas.LineTo(line.X1, line.Y1);
+  SCOPED_TRACE(line.What);
+  ExpectThinLine(canvas, line.X0, line.Y0, line.X1, line.Y1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CanvasSlantedLine, ::testing::ValuesIn(kSlants));
+
+TEST(Canvas, EachLineStartsWhereTheLastEnded) {
+  TCanvas canvas(kWidth, kHeight);
+  canvas.Pen.SetColor(kInk);
+  canvas.MoveTo(1, 1);
+  canvas.LineTo(5, 1);
+  canvas.LineTo(5, 4);
+  canvas.LineTo(1, 4);
+  EXPECT_EQ(PictureOf(canvas), Rows({"..........", ".#####....", ".....#....", ".....#....", "..####....",
+                                     "..........", "..........", ".........."}));
+}
+
+TEST(Canvas, PositionOutsideTheBufferIsKeptNotClamped) {
+  TCanvas canvas(kWidth, kHeight);
+  canvas.Pen.SetColor(kInk);
+  canvas.MoveTo(5, 2);
+  canvas.LineTo(15, 2);
+  canvas.LineTo(15, 5);
+  canvas.LineTo(5, 5);
+  EXPECT_EQ(PictureOf(canvas), Rows({"..........", "..........", ".....#####", "..........", "..........",
+                                     "......####", "..........", ".........."}));
+}
+
+TEST(Canvas, PenChangeBetweenSegmentsColoursOnlyTheLaterOne) {
+  TCanvas canvas(kWidth, kHeight);
+  canvas.Pen.SetColor(kInk);
+  canvas.MoveTo(1, 1);
+  canvas.LineTo(6, 1);
+  canvas.Pen.SetColor(kOtherInk);
+  canvas.LineTo(6, 5);
+  canvas.MoveTo(1, 6);
+  canvas.LineTo(4, 6);
+  EXPECT_EQ(PictureOf(canvas), Rows({"..........", ".#####o...", "......o...", "......o...", "......o...",
+                                     "..........", ".ooo......", ".........."}));
+}
+
+TEST(Canvas, ABufferOfNoSizeTakesEveryCallHarmlessly) {
+  TCanvas canvas(0, 0);
+  canvas.Brush.SetColor(kInk);
+  canvas.FillRect(canvas.ClipRect());
+  canvas.FillRect({-5, -5, 5, 5});
+  canvas.MoveTo(-3, -3);
+  canvas.LineTo(3, 3);
+  EXPECT_TRUE(canvas.Pixels().Pixels.empty());
+}
+
+}  // namespace
