@@ -19,8 +19,11 @@ fi
 
 echo "No display: running wirecube on a virtual X display."
 source scripts/xsession.sh
-trap xsession_stop EXIT
+runtime=$(mktemp -d)
+trap 'xsession_stop; rm -rf "$runtime"' EXIT
 xsession_start
+# Qt wants a private runtime directory, which a bare session does not have.
+export XDG_RUNTIME_DIR=$runtime
 "$program" &
 pid=$!
 window=$(xsession_window "=)")
