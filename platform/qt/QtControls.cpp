@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <qdrawutil.h>
 
 #include "platform/qt/QtBackend.h"
 
@@ -47,6 +49,30 @@ class TQtPanelWidget : public QFrame {
   void paintEvent(QPaintEvent* event) override {
     QFrame::paintEvent(event);
     if (!Caption.isEmpty()) QPainter(this).drawText(contentsRect(), Qt::AlignCenter, Caption);
+  }
+};
+
+// A frame whose top line runs through the middle of its caption, the
+// caption set in a few pixels from the left edge. The layout places the
+// items of a radio group below a line drawn there; styles that draw the line
+// below the caption would cut through the first item.
+class TQtGroupBoxWidget : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    // Drawn here rather than by the style, which would put the line below
+    // the caption. An etched line: shadow, then light one pixel in.
+    const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+    qDrawShadeRect(&painter, frame, palette(), true, 1, 0);
+    if (title().isEmpty()) return;
+    const QRect caption(8, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, palette().brush(backgroundRole()));
+    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
   }
 };
 
@@ -95,7 +121,7 @@ void StackBelowWindowedSiblings(QWidget* image) {
 QWidget* MakeWidget(TNativeKind kind, QWidget* parent, INativeEventSink& events) {
   switch (kind) {
     case TNativeKind::Panel: return new TQtPanelWidget(parent);
-    case TNativeKind::GroupBox: return new QGroupBox(parent);
+    case TNativeKind::GroupBox: return new TQtGroupBoxWidget(parent);
     case TNativeKind::Button: {
       auto* button = new QPushButton(parent);
       button->setAutoDefault(false);
