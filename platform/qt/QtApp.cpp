@@ -70,6 +70,12 @@ void DeliverEvent(INativeEventSink& sink) noexcept {
 
 TQtApp::TQtApp() : FProgram(ProgramPath()) {
   FArgv[0] = FProgram.data();
+  // A display with larger fonts is met the way the layout expects: its text
+  // height scales every position and size as the form loads, and the
+  // picture stays 1:1 on the screen's pixels. Qt's own scaling would
+  // instead magnify the whole window, picture included. A user's explicit
+  // setting still wins.
+  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   FApp = std::make_unique<QApplication>(FArgc, FArgv);
   // The loop ends when the core says so (its main window was closed), not
   // when Qt finds no window left visible.

@@ -157,6 +157,28 @@ case_fixed_size() {
   close_and_check_exit
 }
 
+case_large_fonts() {
+  xsession_start
+  # A display at 120 dots per inch: the form's font measures 16 pixels high
+  # instead of 13, and the whole layout grows by 16/13.
+  export QT_FONT_DPI=120
+  launch
+  local geometry
+  geometry=$(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+  [[ $geometry == 562x671 ]] || fail "client area is $geometry, not 562x671"
+  # The start button, scaled: panel 80,551 + button 10,79 + half of 92x31.
+  xsession_click "$window" 136 645
+  sleep 1
+  xsession_shot "$window" "$work/large.png"
+  # The cube keeps its size and turns about the new centre (281, 335).
+  local reach
+  reach=$(pixels "$work/large.png" | awk '$2 < 551 && $3 == "FFFF00" { n++; d = sqrt(($1 - 281) ^ 2 + ($2 - 335) ^ 2); if (d > max) max = d } END { printf "%d %d", n, max }')
+  read -r count reach <<<"$reach"
+  ((count > 500)) || fail "too few cube-coloured pixels: $count"
+  ((reach <= 218)) || fail "cube-coloured pixels $reach pixels from the centre"
+  close_and_check_exit
+}
+
 case_close_while_spinning() {
   xsession_start
   launch
