@@ -4,6 +4,8 @@ cube with a lettered front face on navy, and writes it as app/wirecube.xpm."""
 import math
 import pathlib
 
+from raster import blank, line as raster_line
+
 W, H = 72, 57
 # The sixteen colours of the classic palette; each pixel names one by letter.
 PALETTE = {
@@ -13,25 +15,11 @@ PALETTE = {
     "m": "#0000FF", "n": "#FF00FF", "o": "#00FFFF", "p": "#FFFFFF",
 }
 NAVY, YELLOW, WHITE, GREY, BLUE = "e", "l", "p", "i", "m"
-px = [[NAVY] * W for _ in range(H)]
+px = blank(W, H, NAVY)
 
 
 def line(x0, y0, x1, y1, c):
-    dx, dy = abs(x1 - x0), -abs(y1 - y0)
-    sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
-    err = dx + dy
-    while True:
-        if 0 <= x0 < W and 0 <= y0 < H:
-            px[y0][x0] = c
-        if (x0, y0) == (x1, y1):
-            return
-        e2 = 2 * err
-        if e2 >= dy:
-            err += dy
-            x0 += sx
-        if e2 <= dx:
-            err += dx
-            y0 += sy
+    raster_line(px, x0, y0, x1, y1, c)
 
 
 # A cube turned a little about two axes, seen along z, its far edges left out.

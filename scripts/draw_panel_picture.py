@@ -3,32 +3,21 @@
 with a motion arc, and prints it as the hexadecimal lines of a bytes block for
 app/Unit1.layout: an 8-bit bitmap file with a 256-entry grey palette of which
 only black (0) and white (255) are used."""
+import math
 import struct
 
+from raster import blank, line as raster_line, polyline as raster_polyline
+
 W, H = 72, 57
-px = [[255] * W for _ in range(H)]
+px = blank(W, H, 255)
 
 
 def line(x0, y0, x1, y1):
-    dx, dy = abs(x1 - x0), -abs(y1 - y0)
-    sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
-    err = dx + dy
-    while True:
-        px[y0][x0] = 0
-        if (x0, y0) == (x1, y1):
-            return
-        e2 = 2 * err
-        if e2 >= dy:
-            err += dy
-            x0 += sx
-        if e2 <= dx:
-            err += dx
-            y0 += sy
+    raster_line(px, x0, y0, x1, y1, 0)
 
 
 def polyline(points):
-    for a, b in zip(points, points[1:]):
-        line(*a, *b)
+    raster_polyline(px, points, 0)
 
 
 # Front square, back square, and the three visible depth edges.
@@ -40,7 +29,6 @@ line(14, 22, 26, 10)
 line(42, 22, 54, 10)
 line(42, 50, 54, 38)
 # A turning arrow above the cube's right side.
-import math
 arc = [(int(round(60 + 9 * math.cos(math.radians(a)))), int(round(30 - 20 * math.sin(math.radians(a)))))
        for a in range(-60, 61, 10)]
 polyline(arc)
