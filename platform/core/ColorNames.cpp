@@ -32,5 +32,5 @@ TColor ColorFromValue(const TFormValue& value) {
   const std::string given = value.Kind == TFormValue::TKind::Identifier ? " " + value.Text
                             : value.Kind == TFormValue::TKind::Integer   ? " " + std::to_string(value.Integer)
                                                                          : "";
-  throw Exception("line " + std::to_string(value.Line) + ": unknown colour" + given);
+  value.Reject("unknown colour" + given);
 }

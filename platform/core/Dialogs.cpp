@@ -15,7 +15,7 @@ bool TColorDialog::SetProperty(const std::string& name, const TFormValue& value)
   } else if (name == "Ctl3D") {
     value.AsBool();  // the dialog's frame is the toolkit's either way
   } else if (name == "Options") {
-    if (!value.AsStringList().empty()) throw Exception("line " + std::to_string(value.Line) + ": colour dialog options are not supported");
+    if (!value.AsStringList().empty()) value.Reject("colour dialog options are not supported");
   } else {
     return TComponent::SetProperty(name, value);
   }

@@ -21,14 +21,6 @@ TForm::~TForm() {
   DestroyComponents();
 }
 
-namespace {
-
-[[noreturn]] void BadValue(const TFormValue& value, const std::string& what) {
-  throw Exception("line " + std::to_string(value.Line) + ": " + what);
-}
-
-}  // namespace
-
 bool TForm::SetProperty(const std::string& name, const TFormValue& value) {
   if (name == "Caption") {
     SetCaption(value.AsString());
@@ -40,9 +32,9 @@ bool TForm::SetProperty(const std::string& name, const TFormValue& value) {
   } else if (name == "Color") {
     FColor = ColorFromValue(value);
   } else if (name == "BorderStyle") {
-    if (value.AsIdentifier() != "bsDialog") BadValue(value, "only the bsDialog border style is supported");
+    if (value.AsIdentifier() != "bsDialog") value.Reject("only the bsDialog border style is supported");
   } else if (name == "Position") {
-    if (value.AsIdentifier() != "poDesigned") BadValue(value, "only the poDesigned position is supported");
+    if (value.AsIdentifier() != "poDesigned") value.Reject("only the poDesigned position is supported");
   } else if (name == "Font.Name") {
     FFont.Name = value.AsString();
   } else if (name == "Font.Height") {
@@ -50,15 +42,15 @@ bool TForm::SetProperty(const std::string& name, const TFormValue& value) {
   } else if (name == "Font.Color") {
     FFont.Color = ColorFromValue(value);
   } else if (name == "Font.Charset") {
-    if (value.AsIdentifier() != "DEFAULT_CHARSET") BadValue(value, "only DEFAULT_CHARSET is supported");
+    if (value.AsIdentifier() != "DEFAULT_CHARSET") value.Reject("only DEFAULT_CHARSET is supported");
   } else if (name == "Font.Style") {
-    if (!value.AsStringList().empty()) BadValue(value, "font styles are not supported");
+    if (!value.AsStringList().empty()) value.Reject("font styles are not supported");
   } else if (name == "PixelsPerInch") {
     FPixelsPerInch = value.AsInt();
-    if (FPixelsPerInch <= 0) BadValue(value, "PixelsPerInch must be positive");
+    if (FPixelsPerInch <= 0) value.Reject("PixelsPerInch must be positive");
   } else if (name == "TextHeight") {
     FTextHeight = value.AsInt();
-    if (FTextHeight <= 0) BadValue(value, "TextHeight must be positive");
+    if (FTextHeight <= 0) value.Reject("TextHeight must be positive");
   } else if (name == "OldCreateOrder") {
     value.AsBool();  // components are always created in the description's order
   } else {

@@ -45,6 +45,9 @@ class TFormValue {
   const std::string& AsIdentifier() const;
   const std::vector<std::string>& AsStringList() const;
   const std::string& AsBytes() const;
+
+  // Throws Exception "line N: what" for a value a property cannot take.
+  [[noreturn]] void Reject(const std::string& what) const;
 };
 
 struct TFormProperty {

@@ -203,40 +203,39 @@ class TParser {
   TFormNode Result;
 };
 
-std::string Expected(const TFormValue& v, const char* what) {
-  return "line " + std::to_string(v.Line) + ": expected " + what;
-}
 
 }  // namespace
 
 TFormNode ParseFormDescription(std::string_view text) { return TParser(text).ParseDocument(); }
 
+void TFormValue::Reject(const std::string& what) const { Fail(Line, what); }
+
 int TFormValue::AsInt() const {
-  if (Kind != TKind::Integer || Integer < INT32_MIN || Integer > INT32_MAX) throw Exception(Expected(*this, "a whole number"));
+  if (Kind != TKind::Integer || Integer < INT32_MIN || Integer > INT32_MAX) Reject("expected a whole number");
   return static_cast<int>(Integer);
 }
 
 bool TFormValue::AsBool() const {
   if (Kind == TKind::Identifier && (Text == "true" || Text == "false")) return Text == "true";
-  throw Exception(Expected(*this, "true or false"));
+  Reject("expected true or false");
 }
 
 const std::string& TFormValue::AsString() const {
-  if (Kind != TKind::String) throw Exception(Expected(*this, "a quoted string"));
+  if (Kind != TKind::String) Reject("expected a quoted string");
   return Text;
 }
 
 const std::string& TFormValue::AsIdentifier() const {
-  if (Kind != TKind::Identifier) throw Exception(Expected(*this, "a name"));
+  if (Kind != TKind::Identifier) Reject("expected a name");
   return Text;
 }
 
 const std::vector<std::string>& TFormValue::AsStringList() const {
-  if (Kind != TKind::StringList) throw Exception(Expected(*this, "a list of strings"));
+  if (Kind != TKind::StringList) Reject("expected a list of strings");
   return Strings;
 }
 
 const std::string& TFormValue::AsBytes() const {
-  if (Kind != TKind::Bytes) throw Exception(Expected(*this, "a bytes block"));
+  if (Kind != TKind::Bytes) Reject("expected a bytes block");
   return Bytes;
 }

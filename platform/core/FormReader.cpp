@@ -100,8 +100,9 @@ class TFormReader {
     }
   }
 
-  // A setter knows what it expected but not which property it was setting,
-  // and not always the line; the message gets both here.
+  // A setter rejects a value with "line N: what" (TFormValue::Reject) but
+  // does not know the property's name; the message gets it here. Other
+  // errors a setter raises have no line, and get it too.
   static bool SetProperty(TComponent& component, const TFormNode& node, const TFormProperty& p) {
     try {
       return component.SetProperty(p.Name, p.Value);

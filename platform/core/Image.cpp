@@ -13,7 +13,7 @@ bool TImage::SetProperty(const std::string& name, const TFormValue& value) {
     if (Handle() != nullptr) Handle()->SetPicture(FPicture);
   } else if (name == "Stretch" || name == "Center" || name == "Transparent" || name == "AutoSize") {
     // The picture always sits 1:1 at the top-left corner, opaque.
-    if (value.AsBool()) throw Exception("line " + std::to_string(value.Line) + ": " + name + " images are not supported");
+    if (value.AsBool()) value.Reject(name + " images are not supported");
   } else {
     return TControl::SetProperty(name, value);
   }

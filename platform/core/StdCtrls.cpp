@@ -15,7 +15,7 @@ bool TPanel::SetProperty(const std::string& name, const TFormValue& value) {
     if (cut == "bvNone") FBevelOuter = bvNone;
     else if (cut == "bvLowered") FBevelOuter = bvLowered;
     else if (cut == "bvRaised") FBevelOuter = bvRaised;
-    else throw Exception("line " + std::to_string(value.Line) + ": unknown bevel '" + cut + "'");
+    else value.Reject("unknown bevel '" + cut + "'");
   } else if (name == "BevelWidth") {
     FBevelWidth = value.AsInt();
   } else if (name == "Color") {
@@ -30,7 +30,7 @@ bool TButton::SetProperty(const std::string& name, const TFormValue& value) {
   // Default and Cancel are accepted only as false: no button of ours reacts
   // to Enter or Esc on the whole window.
   if (name == "Default" || name == "Cancel") {
-    if (value.AsBool()) throw Exception("line " + std::to_string(value.Line) + ": " + name + " buttons are not supported");
+    if (value.AsBool()) value.Reject(name + " buttons are not supported");
     return true;
   }
   return TControl::SetProperty(name, value);
@@ -72,7 +72,7 @@ bool TRadioGroup::SetProperty(const std::string& name, const TFormValue& value) 
   if (name == "Items") SetItems(value.AsStringList());
   else if (name == "ItemIndex") SetItemIndex(value.AsInt());
   else if (name == "Columns") {
-    if (value.AsInt() != 1) throw Exception("line " + std::to_string(value.Line) + ": only one column is supported");
+    if (value.AsInt() != 1) value.Reject("only one column is supported");
   } else return TControl::SetProperty(name, value);
   return true;
 }
