@@ -62,7 +62,7 @@ std::optional<TColor> ParseColor(std::string_view word) {
     if (high < 0 || low < 0) return std::nullopt;
     channels[i] = high * 16 + low;
   }
-  return RGB(static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
+  return MakeColor(static_cast<std::uint8_t>(channels[0]), static_cast<std::uint8_t>(channels[1]),
              static_cast<std::uint8_t>(channels[2]));
 }
 

@@ -87,7 +87,7 @@ void TFrameTrace::Float(float value) {
 void TFrameTrace::Color(TColor color) {
   static constexpr char kHex[] = "0123456789abcdef";
   const TColor rgb = ColorToRGB(color);
-  const std::uint8_t channels[3] = {GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)};
+  const std::uint8_t channels[3] = {RedOf(rgb), GreenOf(rgb), BlueOf(rgb)};
   Buffer += ' ';
   for (const std::uint8_t channel : channels) {
     Buffer += kHex[channel >> 4];

@@ -107,17 +107,17 @@ class INativeApp {
   virtual int TextHeight(const TFontSpec& font) = 0;
 
   // onClose: the user asked to close the window.
-  virtual std::unique_ptr<INativeWindow> CreateWindow(INativeEventSink& onClose) = 0;
+  virtual std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) = 0;
   // parent null: the window's client area.
-  virtual std::unique_ptr<INativeControl> CreateControl(TNativeKind kind, INativeWindow& window,
+  virtual std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window,
                                                         INativeControl* parent,
                                                         INativeEventSink& events) = 0;
-  virtual std::unique_ptr<INativeTimer> CreateTimer(INativeEventSink& onTick) = 0;
+  virtual std::unique_ptr<INativeTimer> MakeTimer(INativeEventSink& onTick) = 0;
 
   // A modal colour dialog with color preselected and custom offered. Returns
   // true on OK with color and custom updated, false on Cancel. Timers go on
   // ticking while it is open.
-  virtual bool ChooseColor(INativeWindow* owner, TColor& color, TCustomColors& custom) = 0;
+  virtual bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) = 0;
   // A modal message box with an error icon and an OK button.
   virtual void ShowError(const std::string& caption, const std::string& text) = 0;
   // Runs the event loop until the user has closed mainWindow.

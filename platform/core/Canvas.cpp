@@ -7,12 +7,12 @@
 #include "platform/core/Application.h"
 
 std::uint32_t PixelFromColor(TColor rgb) {
-  return 0xFF000000u | static_cast<std::uint32_t>(GetRValue(rgb)) << 16 |
-         static_cast<std::uint32_t>(GetGValue(rgb)) << 8 | GetBValue(rgb);
+  return 0xFF000000u | static_cast<std::uint32_t>(RedOf(rgb)) << 16 |
+         static_cast<std::uint32_t>(GreenOf(rgb)) << 8 | BlueOf(rgb);
 }
 
 TColor ColorFromPixel(std::uint32_t pixel) {
-  return RGB(static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
+  return MakeColor(static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 8),
              static_cast<std::uint8_t>(pixel));
 }
 

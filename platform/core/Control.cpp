@@ -26,7 +26,7 @@ void TControl::SetParent(TControl* parent) {
   if (FParent != nullptr || parent == nullptr) throw Exception("A control's parent is set once");
   FParent = parent;
   FParent->FControls.push_back(this);
-  FHandle = Application->Native().CreateControl(NativeKind(), Window(), FParent->Handle(), *this);
+  FHandle = Application->Native().MakeControl(NativeKind(), Window(), FParent->Handle(), *this);
   InitHandle();
 }
 
@@ -81,7 +81,7 @@ bool TControl::SetProperty(const std::string& name, const TFormValue& value) {
 }
 
 void TControl::ScaleBy(int M, int D) {
-  SetBounds(MulDiv(FLeft, M, D), MulDiv(FTop, M, D), MulDiv(FWidth, M, D), MulDiv(FHeight, M, D));
+  SetBounds(MulDivRounded(FLeft, M, D), MulDivRounded(FTop, M, D), MulDivRounded(FWidth, M, D), MulDivRounded(FHeight, M, D));
 }
 
 void TControl::NativeEvent() {
@@ -90,7 +90,7 @@ void TControl::NativeEvent() {
   Application->Dispatch([this] { Click(); });
 }
 
-int MulDiv(int v, int M, int D) {
+int MulDivRounded(int v, int M, int D) {
   const std::int64_t product = static_cast<std::int64_t>(v) * M;
   const std::int64_t half = (product < 0) == (D < 0) ? D / 2 : -D / 2;
   return static_cast<int>((product + half) / D);

@@ -77,4 +77,4 @@ class TControl : public TComponent, private INativeEventSink {
 };
 
 // Rounds v × M / D to the nearest whole number, halves away from zero.
-int MulDiv(int v, int M, int D);
+int MulDivRounded(int v, int M, int D);

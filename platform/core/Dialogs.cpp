@@ -27,7 +27,7 @@ bool TColorDialog::Execute() {
   TCustomColors custom = FCustomColors;
   TForm* form = dynamic_cast<TForm*>(Owner());
   INativeWindow* owner = form != nullptr ? &form->NativeWindow() : nullptr;
-  if (!Application->Native().ChooseColor(owner, color, custom)) return false;
+  if (!Application->Native().PickColor(owner, color, custom)) return false;
   FColor = color & 0xFFFFFFu;
   FCustomColors = custom;
   return true;

@@ -44,7 +44,7 @@ void TTimer::UpdateTimer() {
   const bool wanted = FEnabled && FInterval > 0 && OnTimer;
   if (wanted == Running) return;
   if (wanted) {
-    if (!Native) Native = Application->Native().CreateTimer(*this);
+    if (!Native) Native = Application->Native().MakeTimer(*this);
     Native->Start(FInterval);
   } else {
     Native->Stop();

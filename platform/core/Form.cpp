@@ -12,7 +12,7 @@
 #include "platform/core/Resources.h"
 
 TForm::TForm(TComponent* AOwner) : TControl(AOwner) {
-  FWindow = Application->Native().CreateWindow(FCloseSink);
+  FWindow = Application->Native().MakeWindow(FCloseSink);
 }
 
 TForm::~TForm() {
@@ -62,7 +62,7 @@ bool TForm::SetProperty(const std::string& name, const TFormValue& value) {
 void TForm::LoadFromResource() {
   std::string name = ClassName();
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  LoadFromText(name, std::string(FindResource(name)));
+  LoadFromText(name, std::string(ResourceBytes(name)));
 }
 
 // A large-font display measures the form's font taller than the layout was
@@ -70,12 +70,12 @@ void TForm::LoadFromResource() {
 // still fits its controls.
 void TForm::ScaleToDisplay() {
   INativeApp& native = Application->Native();
-  TFontSpec font{FFont.Name, MulDiv(FFont.Height, native.PixelsPerInch(), FPixelsPerInch), 0};
+  TFontSpec font{FFont.Name, MulDivRounded(FFont.Height, native.PixelsPerInch(), FPixelsPerInch), 0};
   font.Color = ColorToRGB(FFont.Color);
   const int measured = native.TextHeight(font);
   if (measured != FTextHeight && measured > 0) {
-    FClientWidth = MulDiv(FClientWidth, measured, FTextHeight);
-    FClientHeight = MulDiv(FClientHeight, measured, FTextHeight);
+    FClientWidth = MulDivRounded(FClientWidth, measured, FTextHeight);
+    FClientHeight = MulDivRounded(FClientHeight, measured, FTextHeight);
     std::function<void(TControl&)> scale = [&](TControl& parent) {
       for (TControl* c : parent.Controls()) {
         c->ScaleBy(measured, FTextHeight);
@@ -109,7 +109,7 @@ void TForm::Show() {
   FWindow->SetPosition(Left(), Top());
   FWindow->SetTabChain(TabChain());
   // The program's icon, when it has one, marks its window.
-  if (const std::string_view icon = FindOptionalResource("MAINICON"); !icon.empty()) FWindow->SetIcon(icon);
+  if (const std::string_view icon = OptionalResourceBytes("MAINICON"); !icon.empty()) FWindow->SetIcon(icon);
   FWindow->Show();
 }
 

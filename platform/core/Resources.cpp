@@ -25,15 +25,15 @@ TResourceRegistration::TResourceRegistration(std::string_view name, std::string_
   Table().Embedded.emplace(std::string(name), bytes);
 }
 
-std::string_view FindOptionalResource(std::string_view name) {
+std::string_view OptionalResourceBytes(std::string_view name) {
   const TResourceTable& table = Table();
   if (auto it = table.Overrides.find(name); it != table.Overrides.end()) return it->second;
   if (auto it = table.Embedded.find(name); it != table.Embedded.end()) return it->second;
   return {};
 }
 
-std::string_view FindResource(std::string_view name) {
-  const std::string_view bytes = FindOptionalResource(name);
+std::string_view ResourceBytes(std::string_view name) {
+  const std::string_view bytes = OptionalResourceBytes(name);
   if (bytes.empty()) throw Exception("Resource " + std::string(name) + " not found");
   return bytes;
 }

@@ -12,9 +12,9 @@ class TResourceRegistration {
 };
 
 // The bytes of the resource called name; throws Exception when there is none.
-std::string_view FindResource(std::string_view name);
+std::string_view ResourceBytes(std::string_view name);
 // The same, but an empty view when there is none.
-std::string_view FindOptionalResource(std::string_view name);
+std::string_view OptionalResourceBytes(std::string_view name);
 
 // Puts other bytes under a resource's name for as long as the object lives,
 // so tests can load other form descriptions through the normal path.

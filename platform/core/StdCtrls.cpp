@@ -50,7 +50,7 @@ void TButton::Click() {
 class TRadioGroup::TItemButton : private ::INativeEventSink {
  public:
   TItemButton(TRadioGroup& group, int index) : Group(group), Index(index) {
-    Handle = Application->Native().CreateControl(TNativeKind::RadioButton, group.Window(), group.Handle(), *this);
+    Handle = Application->Native().MakeControl(TNativeKind::RadioButton, group.Window(), group.Handle(), *this);
   }
   std::unique_ptr<INativeControl> Handle;
 
@@ -136,6 +136,6 @@ void TRadioGroup::AppendTabStops(std::vector<INativeControl*>& chain) const {
 }
 
 void TRadioGroup::ScaleBy(int M, int D) {
-  FTextHeight = MulDiv(FTextHeight, M, D);
+  FTextHeight = MulDivRounded(FTextHeight, M, D);
   TControl::ScaleBy(M, D);
 }

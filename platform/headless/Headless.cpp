@@ -86,22 +86,22 @@ TColor THeadlessApp::SystemColor(TSystemColorIndex index) {
 
 int THeadlessApp::TextHeight(const TFontSpec&) { return DisplayTextHeight; }
 
-std::unique_ptr<INativeWindow> THeadlessApp::CreateWindow(INativeEventSink& onClose) {
+std::unique_ptr<INativeWindow> THeadlessApp::MakeWindow(INativeEventSink& onClose) {
   return std::make_unique<THeadlessWindow>(onClose);
 }
 
-std::unique_ptr<INativeControl> THeadlessApp::CreateControl(TNativeKind kind, INativeWindow&, INativeControl* parent,
+std::unique_ptr<INativeControl> THeadlessApp::MakeControl(TNativeKind kind, INativeWindow&, INativeControl* parent,
                                                             INativeEventSink& events) {
   return std::make_unique<THeadlessControl>(kind, static_cast<THeadlessControl*>(parent), events);
 }
 
-std::unique_ptr<INativeTimer> THeadlessApp::CreateTimer(INativeEventSink& onTick) {
+std::unique_ptr<INativeTimer> THeadlessApp::MakeTimer(INativeEventSink& onTick) {
   auto timer = std::make_unique<THeadlessTimer>(onTick);
   Timers.push_back(timer.get());
   return timer;
 }
 
-bool THeadlessApp::ChooseColor(INativeWindow*, TColor& color, TCustomColors& custom) {
+bool THeadlessApp::PickColor(INativeWindow*, TColor& color, TCustomColors& custom) {
   ++ColorDialogsShown;
   return ColorResponder ? ColorResponder(color, custom) : false;
 }

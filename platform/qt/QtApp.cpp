@@ -27,9 +27,9 @@ std::string ProgramPath() {
   return error ? std::string("wirecube") : exe.string();
 }
 
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 TColor FromQColor(const QColor& c) {
-  return RGB(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue()));
+  return MakeColor(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue()));
 }
 
 void ShutdownAtExit() {
@@ -138,25 +138,25 @@ int TQtApp::PixelsPerInch() {
 // whole pixels the layout was made with.
 int TQtApp::TextHeight(const TFontSpec& font) { return QFontMetrics(FontFromSpec(font)).height(); }
 
-std::unique_ptr<INativeWindow> TQtApp::CreateWindow(INativeEventSink& onClose) {
+std::unique_ptr<INativeWindow> TQtApp::MakeWindow(INativeEventSink& onClose) {
   return std::make_unique<TQtWindow>(onClose);
 }
 
-std::unique_ptr<INativeControl> TQtApp::CreateControl(TNativeKind kind, INativeWindow& window,
+std::unique_ptr<INativeControl> TQtApp::MakeControl(TNativeKind kind, INativeWindow& window,
                                                       INativeControl* parent, INativeEventSink& events) {
   QWidget* container = parent != nullptr ? static_cast<TQtControl*>(parent)->Widget()
                                          : static_cast<TQtWindow&>(window).Widget();
   return std::make_unique<TQtControl>(kind, container, events);
 }
 
-std::unique_ptr<INativeTimer> TQtApp::CreateTimer(INativeEventSink& onTick) {
+std::unique_ptr<INativeTimer> TQtApp::MakeTimer(INativeEventSink& onTick) {
   return std::make_unique<TQtTimer>(FTimerOwner.get(), onTick);
 }
 
 // Qt's own dialog on every system, so it looks and behaves the same
 // everywhere; its process-wide custom colours are swapped for this
 // dialog's set while it is open.
-bool TQtApp::ChooseColor(INativeWindow* owner, TColor& color, TCustomColors& custom) {
+bool TQtApp::PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) {
   QColorDialog dialog(owner != nullptr ? static_cast<TQtWindow*>(owner)->Widget() : nullptr);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setCurrentColor(ToQColor(color));

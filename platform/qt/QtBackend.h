@@ -87,11 +87,11 @@ class TQtApp : public INativeApp {
   TColor SystemColor(TSystemColorIndex index) override;
   int PixelsPerInch() override;
   int TextHeight(const TFontSpec& font) override;
-  std::unique_ptr<INativeWindow> CreateWindow(INativeEventSink& onClose) override;
-  std::unique_ptr<INativeControl> CreateControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
+  std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
                                                 INativeEventSink& events) override;
-  std::unique_ptr<INativeTimer> CreateTimer(INativeEventSink& onTick) override;
-  bool ChooseColor(INativeWindow* owner, TColor& color, TCustomColors& custom) override;
+  std::unique_ptr<INativeTimer> MakeTimer(INativeEventSink& onTick) override;
+  bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) override;
   void ShowError(const std::string& caption, const std::string& text) override;
   void RunLoop(INativeWindow& mainWindow) override;
   void Quit() override;

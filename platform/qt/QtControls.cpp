@@ -235,7 +235,7 @@ void TQtWindow::SetPosition(int left, int top) {
 void TQtWindow::SetColor(TColor rgb) {
   if (!FWidget) return;
   QPalette palette = FWidget->palette();
-  palette.setColor(QPalette::Window, QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb)));
+  palette.setColor(QPalette::Window, QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb)));
   FWidget->setPalette(palette);
 }
 
@@ -244,7 +244,7 @@ void TQtWindow::SetFont(const TFontSpec& font) {
   if (!FWidget) return;
   FWidget->setFont(FontFromSpec(font));
   QPalette palette = FWidget->palette();
-  palette.setColor(QPalette::WindowText, QColor(GetRValue(font.Color), GetGValue(font.Color), GetBValue(font.Color)));
+  palette.setColor(QPalette::WindowText, QColor(RedOf(font.Color), GreenOf(font.Color), BlueOf(font.Color)));
   FWidget->setPalette(palette);
 }
 

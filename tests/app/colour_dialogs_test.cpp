@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr TColor kChosen = RGB(200, 30, 60);
+constexpr TColor kChosen = MakeColor(200, 30, 60);
 
 struct TColourChoice {
   const char* What;
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ColourButtons, ::testing::ValuesIn(kChoices));
 using ColourDialogs = MainWindowTest;
 
 TEST_F(ColourDialogs, EachDialogKeepsItsOwnCustomColoursOnlyOnOk) {
-  constexpr TColor kCustom = RGB(1, 2, 3);
+  constexpr TColor kCustom = MakeColor(1, 2, 3);
   std::vector<TColor> seen;
   auto answer = [&seen](bool ok) {
     Headless().ColorResponder = [&seen, ok](TColor&, TCustomColors& custom) {
@@ -76,15 +76,15 @@ TEST_F(ColourDialogs, EachDialogKeepsItsOwnCustomColoursOnlyOnOk) {
 }
 
 TEST_F(FrameTest, ColoursChosenBeforeStartAreUsedByTheFirstFrame) {
-  AnswerColour(RGB(0, 128, 0));
+  AnswerColour(MakeColor(0, 128, 0));
   Click(Form1->Button4);
-  AnswerColour(RGB(255, 0, 255));
+  AnswerColour(MakeColor(255, 0, 255));
   Click(Form1->Button5);
   Click(Form1->Button2);
   const std::vector<TCanvasCall> frame = NextFrame();
   ASSERT_GE(frame.size(), 2u);
-  EXPECT_EQ(frame[0], FillCall({0, 0, 457, 545}, RGB(0, 128, 0)));
-  EXPECT_EQ(frame[1], PenCall(RGB(255, 0, 255)));
+  EXPECT_EQ(frame[0], FillCall({0, 0, 457, 545}, MakeColor(0, 128, 0)));
+  EXPECT_EQ(frame[1], PenCall(MakeColor(255, 0, 255)));
 }
 
 TEST_F(FrameTest, FramesGoOnBehindAnOpenDialogInTheOldColour) {

@@ -58,7 +58,7 @@ class FaultyDescription : public MainWindowTest, public ::testing::WithParamInte
 
 TEST_P(FaultyDescription, EntryShowsTheFaultWithItsLineAndReturnsZero) {
   const TFault& fault = GetParam();
-  std::string text(FindResource("TFORM1"));
+  std::string text(ResourceBytes("TFORM1"));
   const size_t at = text.find(fault.Replace);
   ASSERT_NE(at, std::string::npos) << "the real description has changed";
   text.replace(at, std::string(fault.Replace).size(), fault.With);

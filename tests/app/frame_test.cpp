@@ -101,7 +101,7 @@ struct TChange {
 
 void PrintTo(const TChange& change, std::ostream* os) { *os << change.What; }
 
-constexpr TColor kGreen = RGB(10, 200, 30);
+constexpr TColor kGreen = MakeColor(10, 200, 30);
 
 const TChange kChanges[] = {
     {"axis X", [] { MainWindowTest::ChooseAxis(0); }, rmX, 180, clNavy, clYellow},

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr TColor kPaper = clWhite;
-constexpr TColor kInk = RGB(255, 0, 0);
-constexpr TColor kOtherInk = RGB(0, 0, 255);
+constexpr TColor kInk = MakeColor(255, 0, 0);
+constexpr TColor kOtherInk = MakeColor(0, 0, 255);
 constexpr int kWidth = 10;
 constexpr int kHeight = 8;
 
@@ -77,12 +77,12 @@ void ExpectThinLine(const TCanvas& canvas, int x0, int y0, int x1, int y1) {
 TEST(Canvas, StartsWhiteAndStoresPixelsAsFFRRGGBB) {
   TCanvas canvas(kWidth, kHeight);
   EXPECT_EQ(PictureOf(canvas), Rows(std::vector<std::string>(kHeight, "..........")));
-  canvas.Pen.SetColor(RGB(0x12, 0x34, 0x56));
+  canvas.Pen.SetColor(MakeColor(0x12, 0x34, 0x56));
   canvas.MoveTo(0, 0);
   canvas.LineTo(1, 0);
   // Backends show the buffer as it stands, in this layout.
   EXPECT_EQ(canvas.Pixels().Pixels[0], 0xFF123456u);
-  EXPECT_EQ(canvas.PixelColor(0, 0), RGB(0x12, 0x34, 0x56));
+  EXPECT_EQ(canvas.PixelColor(0, 0), MakeColor(0x12, 0x34, 0x56));
 }
 
 struct TFillCase {

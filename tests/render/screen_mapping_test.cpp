@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TColor kInk = RGB(255, 0, 0);
+constexpr TColor kInk = MakeColor(255, 0, 0);
 
 struct TMappingCase {
   float X, Y;

@@ -48,12 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"EveryAction",
                  "start\ntick\ntick 12\naxis X\naxis ZYX\naxis 2\nplus\nminus\nbackground 123456\ncube cancel",
                  {Start(), Tick(1), Tick(12), Axis(0), Axis(3), Axis(2), Plus(), Minus(),
-                  Background(RGB(0x12, 0x34, 0x56)), CubeCancel()}},
+                  Background(MakeColor(0x12, 0x34, 0x56)), CubeCancel()}},
         GoodCase{"SemicolonsAndNewlinesMix", "axis Z;start\n tick 3 ; tick", {Axis(2), Start(), Tick(3), Tick(1)}},
         // The ';' after '#' is part of the comment, not a separator.
         GoodCase{"CommentRunsToEndOfLine", "start # go; plus\ntick", {Start(), Tick(1)}},
         GoodCase{"WindowsLineEndsAndTabs", "start\r\ntick\t2\r\n", {Start(), Tick(2)}},
-        GoodCase{"HexDigitsInEitherCase", "cube aBcDeF", {Cube(RGB(0xab, 0xcd, 0xef))}},
+        GoodCase{"HexDigitsInEitherCase", "cube aBcDeF", {Cube(MakeColor(0xab, 0xcd, 0xef))}},
         GoodCase{"LargeTickCount", "tick 1000000", {Tick(1000000)}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -11,7 +11,7 @@ namespace {
 
 using DialogsTest = WidgetTest;
 
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 // How many pixels of the last frame have this colour.
 int PixelsOf(TColor color) {
@@ -32,9 +32,9 @@ TEST_F(DialogsTest, EachColourButtonOpensQtsDialogWithItsColour) {
     bool Ok;
     TColor After;
   } const cases[] = {
-      {&TForm1::Button4, &TForm1::ColorDialog1, clNavy, RGB(0, 128, 0), true, RGB(0, 128, 0)},
-      {&TForm1::Button5, &TForm1::ColorDialog2, clYellow, RGB(255, 0, 255), false, clYellow},
-      {&TForm1::Button5, &TForm1::ColorDialog2, clYellow, RGB(12, 34, 56), true, RGB(12, 34, 56)},
+      {&TForm1::Button4, &TForm1::ColorDialog1, clNavy, MakeColor(0, 128, 0), true, MakeColor(0, 128, 0)},
+      {&TForm1::Button5, &TForm1::ColorDialog2, clYellow, MakeColor(255, 0, 255), false, clYellow},
+      {&TForm1::Button5, &TForm1::ColorDialog2, clYellow, MakeColor(12, 34, 56), true, MakeColor(12, 34, 56)},
   };
   for (const auto& c : cases) {
     int shown = 0;
@@ -55,8 +55,8 @@ TEST_F(DialogsTest, EachColourButtonOpensQtsDialogWithItsColour) {
   Click(Form1->Button2);
   TTickCounter ticks;
   ASSERT_TRUE(WaitForTicks(ticks, 1));
-  EXPECT_EQ(Form1->Image1->Canvas()->PixelColor(0, 0), RGB(0, 128, 0));
-  EXPECT_GT(PixelsOf(RGB(12, 34, 56)), 500);
+  EXPECT_EQ(Form1->Image1->Canvas()->PixelColor(0, 0), MakeColor(0, 128, 0));
+  EXPECT_GT(PixelsOf(MakeColor(12, 34, 56)), 500);
 }
 
 // Qt has one set of custom colours for the whole process; each of ours
@@ -72,14 +72,14 @@ TEST_F(DialogsTest, EachColourDialogKeepsItsOwnCustomColours) {
   };
   const QColor white(Qt::white);
   open(Form1->Button4, 0, white, QColor(1, 2, 3), true);
-  EXPECT_EQ(Form1->ColorDialog1->CustomColors()[0], RGB(1, 2, 3));
+  EXPECT_EQ(Form1->ColorDialog1->CustomColors()[0], MakeColor(1, 2, 3));
   open(Form1->Button5, 0, white, QColor(4, 5, 6), false);
   EXPECT_EQ(Form1->ColorDialog2->CustomColors()[0], clWhite);
   open(Form1->Button5, 0, white, QColor(7, 8, 9), true);
   open(Form1->Button4, 0, QColor(1, 2, 3), white, false);
   open(Form1->Button5, 0, QColor(7, 8, 9), white, false);
-  EXPECT_EQ(Form1->ColorDialog1->CustomColors()[0], RGB(1, 2, 3));
-  EXPECT_EQ(Form1->ColorDialog2->CustomColors()[0], RGB(7, 8, 9));
+  EXPECT_EQ(Form1->ColorDialog1->CustomColors()[0], MakeColor(1, 2, 3));
+  EXPECT_EQ(Form1->ColorDialog2->CustomColors()[0], MakeColor(7, 8, 9));
 }
 
 TEST_F(DialogsTest, FramesGoOnBehindAnOpenColourDialog) {

@@ -25,7 +25,7 @@ QString TextOf(QWidget* widget) {
 
 QColor BtnFace() {
   const TColor c = TQtApp::Instance().SystemColor(scBtnFace);
-  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+  return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
 struct TControlRow {

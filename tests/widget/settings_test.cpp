@@ -36,7 +36,7 @@ int RunSettingsChild(const char* home) {
   Application->Run();
   // Returning runs the exit that would write the settings back.
   if (seededShown) return 3;
-  return Form1->ColorDialog1->CustomColors()[0] == RGB(1, 2, 3) ? 0 : 4;
+  return Form1->ColorDialog1->CustomColors()[0] == MakeColor(1, 2, 3) ? 0 : 4;
 }
 
 TEST(QtSettings, TheUsersFileIsNeitherReadNorWritten) {
