@@ -4,8 +4,6 @@
 #include "render/Frame.h"
 #include "scene/Scene.h"
 
-TForm1* Form1 = nullptr;
-
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {}
 
 void TForm1::Publish(TPublished& published) {

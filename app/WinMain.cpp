@@ -4,7 +4,7 @@
 #include "app/Unit1.h"
 #include "platform/core/Application.h"
 
-int WinMain(void*, void*, char*, int) {
+int PROGRAM_ENTRY_CALL WinMain(TEntryInstance, TEntryInstance, TEntryCommandLine, int) {
   try {
     Application->Initialize();
     Application->CreateForm(Form1);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Measures the program against a bare Qt window with a 100 ms repaint timer
-# (bench/bare_window) on a virtual X display: time from launch to the first
+# (platform/qt/bench/bare_window) on a virtual X display: time from launch to the first
 # painted window, CPU idle and while spinning, and resident memory. Reports
 # figures only; it never fails on a slow machine.
 #   bench/measure.sh [BUILD_DIR] [SECONDS]
@@ -66,5 +66,5 @@ measure() {
 }
 
 echo "Over $seconds s of running (the program spinning at 10 frames a second):"
-measure "bare window" "bare" "$build/bench/bare_window" no
+measure "bare window" "bare" "$build/platform/qt/bare_window" no
 measure "wirecube" "=)" "$build/app/wirecube" yes

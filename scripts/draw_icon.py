@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Draws the application icon, 72 x 57 pixels in 16 colours, a yellow wire
-cube with a lettered front face on navy, and writes it as app/wirecube.xpm."""
+cube with a lettered front face on navy, and writes it as app/MainIcon.bmp,
+a 4-bit bitmap: the one drawing from which every platform's icon is made."""
 import math
 import pathlib
 
-from raster import blank, line as raster_line
+from raster import blank, bmp_bytes, line as raster_line
 
 W, H = 72, 57
 # The sixteen colours of the classic palette; each pixel names one by letter.
@@ -56,10 +57,8 @@ for row in range(3):
     y1 = left[1] + (right[1] - left[1]) * (0.8 - row * 0.15)
     line(int(round(x0)), int(round(y0)), int(round(x1)), int(round(y1)), WHITE)
 
-out = ["/* XPM */", "static const char *wirecube[] = {", f'"{W} {H} {len(PALETTE)} 1",']
-out += [f'"{k} c {v}",' for k, v in PALETTE.items()]
-out += [f'"{"".join(row)}",' for row in px]
-out[-1] = out[-1].rstrip(",")
-out.append("};")
-path = pathlib.Path(__file__).resolve().parent.parent / "app" / "wirecube.xpm"
-path.write_text("\n".join(out) + "\n")
+letters = list(PALETTE)
+colours = [tuple(int(PALETTE[k][i:i + 2], 16) for i in (1, 3, 5)) for k in letters]
+indexed = [[letters.index(c) for c in row] for row in px]
+path = pathlib.Path(__file__).resolve().parent.parent / "app" / "MainIcon.bmp"
+path.write_bytes(bmp_bytes(indexed, colours, 4))

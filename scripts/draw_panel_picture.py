@@ -4,9 +4,8 @@ with a motion arc, and prints it as the hexadecimal lines of a bytes block for
 app/Unit1.layout: an 8-bit bitmap file with a 256-entry grey palette of which
 only black (0) and white (255) are used."""
 import math
-import struct
 
-from raster import blank, line as raster_line, polyline as raster_polyline
+from raster import blank, bmp_bytes, line as raster_line, polyline as raster_polyline
 
 W, H = 72, 57
 px = blank(W, H, 255)
@@ -36,11 +35,6 @@ tip = arc[-1]
 line(tip[0], tip[1], tip[0] + 4, tip[1] + 1)
 line(tip[0], tip[1], tip[0] + 1, tip[1] + 4)
 
-palette = b"".join(bytes((g, g, g, 0)) for g in range(256))
-rows = b"".join(bytes(px[y]) for y in reversed(range(H)))  # bottom-up
-offset = 14 + 40 + len(palette)
-header = b"BM" + struct.pack("<IHHI", offset + len(rows), 0, 0, offset)
-info = struct.pack("<IiiHHIIiiII", 40, W, H, 1, 8, 0, len(rows), 3780, 3780, 256, 2)
-data = header + info + palette + rows
+data = bmp_bytes(px, [(g, g, g) for g in range(256)], 8, important=2)
 for i in range(0, len(data), 48):
     print(data[i:i + 48].hex())

@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libstb-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
+  g++-mingw-w64-x86-64-posix
   xvfb xauth xdotool imagemagick jwm wmctrl x11-utils
 )
 

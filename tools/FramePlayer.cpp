@@ -5,7 +5,7 @@
 
 #include "app/Unit1.h"
 #include "platform/core/Application.h"
-#include "platform/headless/Headless.h"
+#include "platform/headless/HeadlessDriver.h"
 #include "scene/Scene.h"
 #include "tools/FrameTrace.h"
 #include "tools/PngFile.h"
@@ -15,11 +15,12 @@ namespace {
 // Every action goes through the native control, so the core's own checks
 // apply: a disabled button ignores the click, a radio item is chosen through
 // the guarded dispatch.
-void Click(INativeControl* control) { static_cast<THeadlessControl*>(control)->Click(); }
+void Click(INativeControl* control) { THeadlessDriver::Click(control); }
 
 class TFramePlayer {
  public:
-  TFramePlayer(TFrameTrace& trace, bool vertices, std::FILE* err) : Trace(trace), Err(err) {
+  TFramePlayer(THeadlessDriver& driver, TFrameTrace& trace, bool vertices, std::FILE* err)
+      : Driver(driver), Trace(trace), Err(err) {
     // The frame is the real handler's work; the wrapper only marks where
     // each one starts and, if wanted, lists the vertices it left.
     DrawFrameHandler = Form1->Timer1->OnTimer;
@@ -53,7 +54,7 @@ class TFramePlayer {
     switch (action.Kind) {
       case TActionKind::Start: Click(Form1->Button2->Handle()); break;
       case TActionKind::Tick:
-        for (long long i = 0; i < action.Periods; ++i) THeadlessApp::Instance().AdvanceTime(Form1->Timer1->Interval());
+        for (long long i = 0; i < action.Periods; ++i) Driver.AdvanceTime(Form1->Timer1->Interval());
         break;
       case TActionKind::Axis: Click(Form1->RadioGroup1->ItemHandle(action.AxisItem)); break;
       case TActionKind::Plus: Click(Form1->Button1->Handle()); break;
@@ -64,14 +65,13 @@ class TFramePlayer {
   }
 
   void PressColorButton(TButton* button, const TAction& action) {
-    THeadlessApp& app = THeadlessApp::Instance();
-    app.ColorResponder = [&action](TColor& color, TCustomColors&) {
+    Driver.ColorAnswer = [&action](TColor& color, TCustomColors&) {
       if (action.Cancel) return false;
       color = action.Color;
       return true;
     };
     Click(button->Handle());
-    app.ColorResponder = nullptr;
+    Driver.ColorAnswer = nullptr;
   }
 
   void WriteScene() {
@@ -80,7 +80,7 @@ class TFramePlayer {
   }
 
   void ReportShownErrors() {
-    const auto& shown = THeadlessApp::Instance().ShownErrors;
+    const auto& shown = Driver.ErrorsShown;
     if (Reported == shown.size()) return;
     // The frames before the error go out first, so a reader sharing one
     // terminal sees them in order.
@@ -90,6 +90,7 @@ class TFramePlayer {
     }
   }
 
+  THeadlessDriver& Driver;
   TFrameTrace& Trace;
   std::FILE* Err;
   TNotifyEvent DrawFrameHandler;
@@ -116,13 +117,12 @@ int PlayScript(const std::vector<TAction>& actions, const TPlaySettings& setting
 
   TFrameTrace trace(out);
   {
-    TFramePlayer player(trace, settings.Vertices, err);
+    THeadlessDriver driver(Application->Native());
+    TFramePlayer player(driver, trace, settings.Vertices, err);
     // The actions are the user's, so they happen while the program's event
     // loop runs; the loop ends when they do, as if the window were closed.
-    THeadlessApp& app = THeadlessApp::Instance();
-    app.LoopScript = [&player, &actions](THeadlessWindow&) { player.Play(actions); };
+    driver.DuringLoop([&player, &actions] { player.Play(actions); });
     Application->Run();
-    app.LoopScript = nullptr;
   }
   if (!trace.Flush()) {
     std::fprintf(err, "wirecube-frames: cannot write the frames to standard output\n");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Application.h"
 #include "tools/CommandLine.h"
 #include "tools/FramePlayer.h"
 #include "tools/FrameScript.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   if (script.Error) return Fail(script.Error->Describe(), 2);
 
   try {
+    TApplicationScope platform;
     return PlayScript(script.Actions, {options.Vertices, options.PngFile}, stdout, stderr);
   } catch (const std::exception& exception) {
     // The window's description is built in, so this is a fault of the build.

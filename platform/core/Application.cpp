@@ -5,15 +5,19 @@
 
 #include "platform/core/Image.h"
 
-namespace {
-// Constant-initialised address of a static object: usable from any
-// translation unit's start-up code.
-TApplication TheApplication;
-}  // namespace
+TApplication* Application = nullptr;
 
-TApplication* const Application = &TheApplication;
+TApplicationScope::TApplicationScope() {
+  if (Application != nullptr) throw Exception("The application object exists already");
+  Application = new TApplication(CreateNativeApp());
+}
 
-TApplication::TApplication() : TComponent(nullptr) {}
+TApplicationScope::~TApplicationScope() {
+  delete Application;
+  Application = nullptr;
+}
+
+TApplication::TApplication(std::unique_ptr<INativeApp> native) : TComponent(nullptr), FNative(std::move(native)) {}
 
 TApplication::~TApplication() {
   // The forms' native parts must go before the backend itself.
@@ -22,17 +26,10 @@ TApplication::~TApplication() {
   FNative.reset();
 }
 
-INativeApp& TApplication::Native() {
-  if (!FNative) FNative = CreateNativeApp();
-  return *FNative;
-}
-
-void TApplication::Initialize() { Native(); }
-
 void TApplication::Run() {
   if (FMainForm == nullptr) return;
   FMainForm->Show();
-  Native().RunLoop(FMainForm->NativeWindow());
+  Native().RunLoop();
 }
 
 void TApplication::Terminate() { Native().Quit(); }

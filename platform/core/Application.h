@@ -16,11 +16,14 @@ class TImage;
 
 class TApplication : public TComponent {
  public:
-  TApplication();
+  explicit TApplication(std::unique_ptr<INativeApp> native);
+  // The forms, and with them every component, go first, last made first;
+  // the backend goes last.
   ~TApplication() override;
   const char* ClassName() const override { return "TApplication"; }
 
-  void Initialize();
+  // The platform's own preparation: the backend is ready from construction.
+  void Initialize() {}
 
   // Creates a form owned by the application, stores it in Reference before
   // loading its description, and makes the first form created the main
@@ -42,6 +45,7 @@ class TApplication : public TComponent {
 
   // Shows the main form and runs the event loop until it is closed.
   void Run();
+  // Ends the event loop.
   void Terminate();
   TForm* MainForm() const { return FMainForm; }
   // A form being destroyed stops being the main form.
@@ -64,8 +68,7 @@ class TApplication : public TComponent {
   void SchedulePaint(TImage* image);
   void CancelPaint(TImage* image);
 
-  // The backend, created at first use.
-  INativeApp& Native();
+  INativeApp& Native() { return *FNative; }
 
  private:
   void FlushPaints();
@@ -76,8 +79,20 @@ class TApplication : public TComponent {
   std::vector<TImage*> PendingPaints;
 };
 
-// Created by the platform before the program's entry runs.
-extern TApplication* const Application;
+// The application object: made by the platform's start-up before the
+// program's entry runs, and destroyed by its exit processing.
+extern TApplication* Application;
+
+// The platform's start-up and exit processing, in the entry of a backend
+// and in tools and tests that run the platform themselves: makes
+// Application on the linked backend for as long as the scope lives.
+class TApplicationScope {
+ public:
+  TApplicationScope();
+  ~TApplicationScope();
+  TApplicationScope(const TApplicationScope&) = delete;
+  TApplicationScope& operator=(const TApplicationScope&) = delete;
+};
 
 // A colour as RGB: system colours take the user's scheme's value.
 TColor ColorToRGB(TColor color);

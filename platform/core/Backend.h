@@ -1,10 +1,77 @@
-// The seam between the platform core and a window-system backend.
+// The seam between the platform core and a window-system backend: the whole
+// contract.
 //
-// A backend implements these few interfaces and defines CreateNativeApp();
-// the build links exactly one backend into each executable. Everything here
-// is primitive on purpose: create a native thing, set its text, bounds,
-// enabled and checked state, run the loop, start and stop a timer, ask for a
-// colour, show a message, present pixels. Program logic stays in the core.
+// A backend is one folder, platform/<name>/, which implements the five
+// interfaces below and defines CreateNativeApp(). The build links exactly one
+// backend into each executable. Everything here is primitive on purpose:
+// create a native thing, set its text, bounds, enabled and checked state, run
+// the loop, start and stop a timer, ask for a colour, show a message, present
+// pixels. Program logic stays in the core.
+//
+// The rules every backend keeps; the conformance suite (tests/seam) checks
+// each of them on every backend.
+//
+// Calls and events
+// - Everything runs on one thread. The core calls into the backend, and the
+//   backend reports what the user did through the INativeEventSink it was
+//   given, from its event loop. Events are delivered one at a time, never
+//   while another is being handled, except inside the modal loops of
+//   PickColor and ShowError, where timer ticks (and nothing else of this
+//   window) go on being delivered.
+// - No call the core makes calls back into the core, except RunLoop,
+//   PickColor and ShowError, which run event loops. In particular setting a
+//   radio button's checked state from the core is never reported as a
+//   choice, and Quit reports nothing.
+// - A disabled control reports nothing.
+// - No tick reaches the core from Quit until RunLoop has returned, nor once
+//   its timer has been stopped, even a tick that was already due.
+//
+// Pictures
+// - Pixels cross the seam, never picture files: images, the icon and frames
+//   are TPixelBuffers that the core has decoded or drawn.
+// - Present() shows a buffer 1:1 at the control's top-left corner and
+//   repaints from it whenever the screen needs it, without clearing first.
+//   The screen shows the buffer's new pixels only once control is back in
+//   the event loop: the core presents after the handler that drew has
+//   returned, so every frame is seen whole. Before the first Present an
+//   image control shows nothing of its own, and so does any part of it that
+//   the buffer does not cover: its parent shows through.
+// - An image control lies below every other control of its parent, whatever
+//   the order of creation, and takes no input.
+//
+// Keyboard and focus
+// - SetTabChain gives the controls that take the keyboard focus (push
+//   buttons and radio buttons) in tab order. When the window is shown, the
+//   first control of the chain that can take the focus has it.
+// - Tab moves the focus to the next control of the chain, Shift+Tab to the
+//   previous one, wrapping at the ends and skipping disabled controls.
+// - Radio buttons with the same parent are one group and one tab stop: Tab
+//   and Shift+Tab enter the group on its checked item, or on its first item
+//   when none is checked.
+// - On a radio button, Up and Left choose the previous item of its group,
+//   Down and Right the next, wrapping at the ends and skipping disabled
+//   items. The item chosen takes the focus and is reported exactly as a
+//   click on it would be.
+// - Space on the focused push button or radio button clicks it. Return on
+//   the focused push button clicks it; on a radio button it does nothing.
+//   No push button is a default button, so Return does nothing else.
+// - A focused control that becomes disabled passes the focus to the next
+//   control of the chain.
+// - Arrow keys on a push button are the toolkit's own affair.
+//
+// Text, colours and sizes
+// - Strings are UTF-8 and are shown as they are: no character is a
+//   mnemonic or markup.
+// - Colours crossing the seam are RGB values (TColor, 0x00BBGGRR), never
+//   system colours; the core resolves those through SystemColor.
+// - Positions and sizes are in pixels of the display, in the parent's client
+//   area; the core has already scaled the layout to the display.
+//
+// Lifetime
+// - The core owns every object a backend makes for it and destroys them in
+//   one order: a control's child controls before the control, every control
+//   and timer before its window, and all of them before the INativeApp,
+//   which goes last.
 #pragma once
 
 #include <array>
@@ -38,15 +105,15 @@ class INativeEventSink {
 struct TFontSpec {
   std::string Name;
   int Height = 0;  // pixels; negative means the character height without leading
-  TColor Color = 0;  // already resolved to RGB
+  TColor Color = 0;
 };
 
 enum class TNativeKind {
-  Panel,        // a raised one-pixel bevel
+  Panel,        // a raised one-pixel bevel in the window's colour
   GroupBox,     // a frame with a caption
-  Button,       // a push button, never a default button; reports clicks
+  Button,       // a push button; reports clicks
   RadioButton,  // one item of a radio group; reports being chosen by the user
-  Image,        // shows a picture file or a pixel buffer at its top-left corner
+  Image,        // shows presented pixels at its top-left corner
 };
 
 class INativeControl {
@@ -55,12 +122,11 @@ class INativeControl {
   virtual void SetBounds(int left, int top, int width, int height) = 0;
   virtual void SetText(const std::string& text) = 0;
   virtual void SetEnabled(bool enabled) = 0;
+  // Radio buttons only. Setting one checked does not uncheck the others:
+  // the core sets every item of its group.
   virtual void SetChecked(bool checked) = 0;
-  // Image controls: the bytes of a picture file, decoded by the toolkit.
-  virtual void SetPicture(std::string_view file) = 0;
-  // Image controls: show these pixels from now on, repainting from them when
-  // needed; the buffer outlives the control. Called after every change, once
-  // the handler that drew has returned.
+  // Image controls only: show these pixels from now on. The buffer outlives
+  // the control, and its pixels change only before another Present.
   virtual void Present(const TPixelBuffer& pixels) = 0;
 };
 
@@ -73,11 +139,12 @@ class INativeWindow {
   virtual void SetClientSize(int width, int height) = 0;
   // The outer top-left corner of the frame on the screen.
   virtual void SetPosition(int left, int top) = 0;
+  // The colour of the client area, of panels and of group boxes.
   virtual void SetColor(TColor rgb) = 0;
+  // The font of every control and its text colour.
   virtual void SetFont(const TFontSpec& font) = 0;
-  virtual void SetIcon(std::string_view file) = 0;
-  // Keyboard focus moves through these controls in this order; the first that
-  // accepts focus gets it when the window is activated.
+  // The backend keeps what it needs of the pixels.
+  virtual void SetIcon(const TPixelBuffer& icon) = 0;
   virtual void SetTabChain(const std::vector<INativeControl*>& chain) = 0;
   virtual void Show() = 0;
 };
@@ -85,6 +152,7 @@ class INativeWindow {
 class INativeTimer {
  public:
   virtual ~INativeTimer() = default;
+  // Ticks every intervalMs milliseconds (more than 0) from now on.
   virtual void Start(int intervalMs) = 0;
   virtual void Stop() = 0;
 };
@@ -105,24 +173,29 @@ class INativeApp {
   // The height of a line of text in this font on this display, as the form's
   // layout measures it (13 for the stored font on the reference display).
   virtual int TextHeight(const TFontSpec& font) = 0;
+  // The bytes of a resource built into the program, or an empty view.
+  virtual std::string_view EmbeddedResource(std::string_view name) = 0;
 
-  // onClose: the user asked to close the window.
+  // onClose: the user asked to close the window (close box, Alt+F4 or the
+  // window menu). The backend only reports it: the core ends the loop, and
+  // the window goes when the core destroys it.
   virtual std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) = 0;
   // parent null: the window's client area.
   virtual std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window,
-                                                        INativeControl* parent,
-                                                        INativeEventSink& events) = 0;
-  virtual std::unique_ptr<INativeTimer> MakeTimer(INativeEventSink& onTick) = 0;
+                                                      INativeControl* parent, INativeEventSink& events) = 0;
+  // owner: the window the timer belongs to, or null.
+  virtual std::unique_ptr<INativeTimer> MakeTimer(INativeWindow* owner, INativeEventSink& onTick) = 0;
 
-  // A modal colour dialog with color preselected and custom offered. Returns
-  // true on OK with color and custom updated, false on Cancel. Timers go on
-  // ticking while it is open.
+  // A modal colour dialog over owner (or over no window) with color
+  // preselected and custom offered, in its short form. Returns true on OK
+  // with color and custom updated, false on Cancel with both unchanged.
   virtual bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) = 0;
-  // A modal message box with an error icon and an OK button.
+  // A modal message box with an error icon and an OK button, over the active
+  // window if there is one. Works before and after the loop has run, too.
   virtual void ShowError(const std::string& caption, const std::string& text) = 0;
-  // Runs the event loop until the user has closed mainWindow.
-  virtual void RunLoop(INativeWindow& mainWindow) = 0;
-  // Ends a running loop, as if the main window had been closed.
+  // Runs the event loop until Quit is called.
+  virtual void RunLoop() = 0;
+  // Ends the running loop once the current event has been handled.
   virtual void Quit() = 0;
 };
 

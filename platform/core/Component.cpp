@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/core/Exception.h"
+
 TComponent::TComponent(TComponent* AOwner) : FOwner(AOwner) {
   if (FOwner != nullptr) FOwner->FComponents.push_back(this);
 }
@@ -29,4 +31,6 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
 
 bool TComponent::SetProperty(const std::string&, const TFormValue&) { return false; }
 
-bool TComponent::SetEvent(const std::string&, TNotifyEvent) { return false; }
+void TComponent::SetEvent(const std::string& name, TNotifyEvent) {
+  throw Exception(std::string(ClassName()) + " has no event " + name);
+}

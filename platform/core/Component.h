@@ -37,8 +37,11 @@ class TComponent : public TObject {
   // Sets one property from the form description. Returns false when the
   // class has no property of that name; throws Exception for a bad value.
   virtual bool SetProperty(const std::string& name, const TFormValue& value);
-  // Binds an event property to a handler; false when there is no such event.
-  virtual bool SetEvent(const std::string& name, TNotifyEvent handler);
+  // Whether name is one of the component's events, which the form
+  // description binds to handlers rather than setting as values.
+  virtual bool HasEvent(const std::string&) const { return false; }
+  // Binds one of the component's events to a handler.
+  virtual void SetEvent(const std::string& name, TNotifyEvent handler);
 
   // Called once every component of the form description exists and has its
   // properties, so a component can apply what depends on several of them.

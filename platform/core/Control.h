@@ -45,9 +45,10 @@ class TControl : public TComponent, private INativeEventSink {
   // Multiplies position and size by M / D, rounding to the nearest pixel.
   virtual void ScaleBy(int M, int D);
 
-  // Adds the native controls that stand in the window's tab order for this
-  // control: its own, and those of any parts it is made of.
-  virtual void AppendTabStops(std::vector<INativeControl*>& chain) const { chain.push_back(FHandle.get()); }
+  // Adds the native controls that take the keyboard focus for this control,
+  // in tab order: its own if it takes the focus, or those of the parts it is
+  // made of.
+  virtual void AppendTabStops(std::vector<INativeControl*>&) const {}
 
  protected:
   virtual TNativeKind NativeKind() const = 0;

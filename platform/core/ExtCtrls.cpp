@@ -2,6 +2,7 @@
 #include "platform/core/ExtCtrls.h"
 
 #include "platform/core/Application.h"
+#include "platform/core/Form.h"
 #include "platform/core/FormDescription.h"
 
 TTimer::~TTimer() {
@@ -15,11 +16,10 @@ bool TTimer::SetProperty(const std::string& name, const TFormValue& value) {
   return true;
 }
 
-bool TTimer::SetEvent(const std::string& name, TNotifyEvent handler) {
+void TTimer::SetEvent(const std::string& name, TNotifyEvent handler) {
   if (name != "OnTimer") return TComponent::SetEvent(name, std::move(handler));
   OnTimer = std::move(handler);
   UpdateTimer();
-  return true;
 }
 
 void TTimer::SetEnabled(bool enabled) {
@@ -44,7 +44,10 @@ void TTimer::UpdateTimer() {
   const bool wanted = FEnabled && FInterval > 0 && OnTimer;
   if (wanted == Running) return;
   if (wanted) {
-    if (!Native) Native = Application->Native().MakeTimer(*this);
+    if (!Native) {
+      auto* form = dynamic_cast<TForm*>(Owner());
+      Native = Application->Native().MakeTimer(form != nullptr ? &form->NativeWindow() : nullptr, *this);
+    }
     Native->Start(FInterval);
   } else {
     Native->Stop();

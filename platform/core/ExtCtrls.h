@@ -13,7 +13,8 @@ class TTimer : public TComponent, private INativeEventSink {
   ~TTimer() override;
   const char* ClassName() const override { return "TTimer"; }
   bool SetProperty(const std::string& name, const TFormValue& value) override;
-  bool SetEvent(const std::string& name, TNotifyEvent handler) override;
+  bool HasEvent(const std::string& name) const override { return name == "OnTimer"; }
+  void SetEvent(const std::string& name, TNotifyEvent handler) override;
 
   bool Enabled() const { return FEnabled; }
   // Enabling an enabled timer changes nothing: its period is not restarted.
@@ -30,6 +31,7 @@ class TTimer : public TComponent, private INativeEventSink {
   int FInterval = 1000;
   bool Running = false;
   // Made when the timer first runs, so a disabled timer costs the system
-  // nothing.
+  // nothing. It belongs to the window of the form that owns the timer, if
+  // a form does.
   std::unique_ptr<INativeTimer> Native;
 };

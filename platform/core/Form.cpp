@@ -9,6 +9,7 @@
 #include "platform/core/ColorNames.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FormDescription.h"
+#include "platform/core/Picture.h"
 #include "platform/core/Resources.h"
 
 TForm::TForm(TComponent* AOwner) : TControl(AOwner) {
@@ -109,7 +110,7 @@ void TForm::Show() {
   FWindow->SetPosition(Left(), Top());
   FWindow->SetTabChain(TabChain());
   // The program's icon, when it has one, marks its window.
-  if (const std::string_view icon = OptionalResourceBytes("MAINICON"); !icon.empty()) FWindow->SetIcon(icon);
+  if (const std::string_view icon = OptionalResourceBytes("MAINICON"); !icon.empty()) FWindow->SetIcon(DecodePicture(icon));
   FWindow->Show();
 }
 

@@ -26,6 +26,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Exception.h"
+
+// A mistake in a form description, as data: the line it is on and what is
+// wrong. Its message is "line N: what", formatted here and nowhere else.
+class EFormError : public Exception {
+ public:
+  EFormError(int line, std::string what);
+  int Line;
+  std::string What;
+};
+
 class TFormValue {
  public:
   enum class TKind { Integer, String, Identifier, StringList, Bytes };
@@ -37,8 +48,8 @@ class TFormValue {
   std::string Bytes;
   int Line = 0;
 
-  // Typed reads for property setters; each throws Exception naming the line
-  // and what was expected when the value is of another kind.
+  // Typed reads for property setters; each throws EFormError naming the
+  // line and what was expected when the value is of another kind.
   int AsInt() const;
   bool AsBool() const;
   const std::string& AsString() const;
@@ -46,7 +57,7 @@ class TFormValue {
   const std::vector<std::string>& AsStringList() const;
   const std::string& AsBytes() const;
 
-  // Throws Exception "line N: what" for a value a property cannot take.
+  // Throws EFormError for a value a property cannot take.
   [[noreturn]] void Reject(const std::string& what) const;
 };
 
@@ -65,5 +76,5 @@ struct TFormNode {
 };
 
 // Parses a whole description with exactly one top-level component. Throws
-// Exception naming the line of the first error.
+// EFormError for the first mistake.
 TFormNode ParseFormDescription(std::string_view text);

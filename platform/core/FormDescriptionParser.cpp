@@ -8,9 +8,7 @@
 
 namespace {
 
-[[noreturn]] void Fail(int line, const std::string& what) {
-  throw Exception("line " + std::to_string(line) + ": " + what);
-}
+[[noreturn]] void Fail(int line, const std::string& what) { throw EFormError(line, what); }
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -205,6 +203,9 @@ class TParser {
 
 
 }  // namespace
+
+EFormError::EFormError(int line, std::string what)
+    : Exception("line " + std::to_string(line) + ": " + what), Line(line), What(std::move(what)) {}
 
 TFormNode ParseFormDescription(std::string_view text) { return TParser(text).ParseDocument(); }
 

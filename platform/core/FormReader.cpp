@@ -31,9 +31,7 @@ const std::map<std::string, TFactory, std::less<>>& ComponentClasses() {
   return classes;
 }
 
-[[noreturn]] void Fail(int line, const std::string& what) {
-  throw Exception("line " + std::to_string(line) + ": " + what);
-}
+[[noreturn]] void Fail(int line, const std::string& what) { throw EFormError(line, what); }
 
 }  // namespace
 
@@ -92,7 +90,7 @@ class TFormReader {
     std::set<std::string> seen;
     for (const TFormProperty& p : node.Properties) {
       if (!seen.insert(p.Name).second) Fail(p.Line, "property " + p.Name + " of " + node.Name + " is set twice");
-      if (p.Name.rfind("On", 0) == 0) {
+      if (component.HasEvent(p.Name)) {
         SetEvent(component, node, p);
       } else if (!SetProperty(component, node, p)) {
         Fail(p.Line, "unknown property " + p.Name + " of " + node.Name + " (" + node.ClassName + ")");
@@ -100,24 +98,24 @@ class TFormReader {
     }
   }
 
-  // A setter rejects a value with "line N: what" (TFormValue::Reject) but
-  // does not know the property's name; the message gets it here. Other
-  // errors a setter raises have no line, and get it too.
+  // A setter rejects a value without knowing the property's name; the
+  // error gets it here.
   static bool SetProperty(TComponent& component, const TFormNode& node, const TFormProperty& p) {
     try {
       return component.SetProperty(p.Name, p.Value);
+    } catch (const EFormError& e) {
+      Fail(p.Line, "bad value for " + p.Name + " of " + node.Name + ": " + e.What);
     } catch (const Exception& e) {
-      const std::string prefix = "line " + std::to_string(p.Line) + ": ";
-      const bool hasLine = e.Message.rfind(prefix, 0) == 0;
-      Fail(p.Line, "bad value for " + p.Name + " of " + node.Name + ": " + e.Message.substr(hasLine ? prefix.size() : 0));
+      Fail(p.Line, "bad value for " + p.Name + " of " + node.Name + ": " + e.Message);
     }
   }
 
   void SetEvent(TComponent& component, const TFormNode& node, const TFormProperty& p) {
-    const std::string& name = p.Value.AsIdentifier();
+    if (p.Value.Kind != TFormValue::TKind::Identifier) Fail(p.Line, "bad value for " + p.Name + " of " + node.Name + ": expected a handler's name");
+    const std::string& name = p.Value.Text;
     for (const TPublished::THandler& handler : Published.Handlers) {
       if (handler.Name != name) continue;
-      if (!component.SetEvent(p.Name, handler.Call)) Fail(p.Line, "unknown event " + p.Name + " of " + node.Name + " (" + node.ClassName + ")");
+      component.SetEvent(p.Name, handler.Call);
       return;
     }
     Fail(p.Line, std::string(Form.ClassName()) + " has no handler " + name + " for " + node.Name + "." + p.Name);
@@ -131,7 +129,7 @@ class TFormReader {
 void TForm::LoadFromText(const std::string& resourceName, const std::string& text) {
   try {
     TFormReader(*this).Read(ParseFormDescription(text));
-  } catch (const Exception& e) {
+  } catch (const EFormError& e) {
     throw Exception("Error reading form " + resourceName + ", " + e.Message);
   }
 }

@@ -4,13 +4,14 @@
 #include "platform/core/Application.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FormDescription.h"
+#include "platform/core/Picture.h"
 
 TImage::~TImage() { Application->CancelPaint(this); }
 
 bool TImage::SetProperty(const std::string& name, const TFormValue& value) {
   if (name == "Picture") {
-    FPicture = value.AsBytes();
-    if (Handle() != nullptr) Handle()->SetPicture(FPicture);
+    FPicture = DecodePicture(value.AsBytes());
+    if (Handle() != nullptr) Handle()->Present(FPicture);
   } else if (name == "Stretch" || name == "Center" || name == "Transparent" || name == "AutoSize") {
     // The picture always sits 1:1 at the top-left corner, opaque.
     if (value.AsBool()) value.Reject(name + " images are not supported");
@@ -22,7 +23,7 @@ bool TImage::SetProperty(const std::string& name, const TFormValue& value) {
 
 void TImage::InitHandle() {
   TControl::InitHandle();
-  if (!FPicture.empty()) Handle()->SetPicture(FPicture);
+  if (!FPicture.Pixels.empty()) Handle()->Present(FPicture);
 }
 
 TCanvas* TImage::Canvas() {

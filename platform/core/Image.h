@@ -14,8 +14,8 @@ class TImage : public TControl {
   const char* ClassName() const override { return "TImage"; }
   bool SetProperty(const std::string& name, const TFormValue& value) override;
 
-  // The bytes of the picture file stored in the form description, if any.
-  const std::string& Picture() const { return FPicture; }
+  // The picture stored in the form description, decoded; empty if none.
+  const TPixelBuffer& Picture() const { return FPicture; }
 
   // The canvas of the control's own bitmap, made at first use with the
   // control's size at that moment and kept for the control's life. What is
@@ -36,6 +36,6 @@ class TImage : public TControl {
  private:
   static void CanvasChanged(void* image);
 
-  std::string FPicture;
+  TPixelBuffer FPicture;
   std::unique_ptr<TCanvas> FCanvas;
 };

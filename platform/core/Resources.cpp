@@ -1,35 +1,41 @@
-// The program's resource table.
+// The program's resources: overrides, the backend's, and the generated table.
 #include "platform/core/Resources.h"
 
 #include <map>
 
+#include "platform/core/Application.h"
 #include "platform/core/Exception.h"
 
 namespace {
 
-struct TResourceTable {
-  std::map<std::string, std::string_view, std::less<>> Embedded;
-  std::map<std::string, std::string, std::less<>> Overrides;
-};
+// Function-local tables, so registrations from static objects in any
+// translation unit find them constructed.
+std::map<std::string, std::string_view, std::less<>>& Registered() {
+  static std::map<std::string, std::string_view, std::less<>> table;
+  return table;
+}
 
-// A function-local table, so registrations from static objects in any
-// translation unit find it constructed.
-TResourceTable& Table() {
-  static TResourceTable table;
+std::map<std::string, std::string, std::less<>>& Overrides() {
+  static std::map<std::string, std::string, std::less<>> table;
   return table;
 }
 
 }  // namespace
 
 TResourceRegistration::TResourceRegistration(std::string_view name, std::string_view bytes) {
-  Table().Embedded.emplace(std::string(name), bytes);
+  Registered().emplace(std::string(name), bytes);
+}
+
+std::string_view RegisteredResource(std::string_view name) {
+  const auto& table = Registered();
+  const auto it = table.find(name);
+  return it != table.end() ? it->second : std::string_view();
 }
 
 std::string_view OptionalResourceBytes(std::string_view name) {
-  const TResourceTable& table = Table();
-  if (auto it = table.Overrides.find(name); it != table.Overrides.end()) return it->second;
-  if (auto it = table.Embedded.find(name); it != table.Embedded.end()) return it->second;
-  return {};
+  const auto& overrides = Overrides();
+  if (const auto it = overrides.find(name); it != overrides.end()) return it->second;
+  return Application->Native().EmbeddedResource(name);
 }
 
 std::string_view ResourceBytes(std::string_view name) {
@@ -39,7 +45,7 @@ std::string_view ResourceBytes(std::string_view name) {
 }
 
 TResourceOverride::TResourceOverride(std::string name, std::string bytes) : Name(std::move(name)) {
-  Table().Overrides[Name] = std::move(bytes);
+  Overrides()[Name] = std::move(bytes);
 }
 
-TResourceOverride::~TResourceOverride() { Table().Overrides.erase(Name); }
+TResourceOverride::~TResourceOverride() { Overrides().erase(Name); }

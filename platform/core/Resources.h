@@ -1,20 +1,27 @@
-// Named resources embedded in the program at build time.
+// Named resources built into the program.
+//
+// The program reads its resources through the backend, which keeps them the
+// way its system does (a Windows executable's resource section, say).
+// Backends without such a place use the table below, which the build fills
+// from generated sources.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-// A static object of this type adds one resource to the program's table; the
+// The bytes of the resource called name; throws Exception when there is none.
+std::string_view ResourceBytes(std::string_view name);
+// The same, but an empty view when there is none.
+std::string_view OptionalResourceBytes(std::string_view name);
+
+// A static object of this type adds one resource to the generated table; the
 // build generates one per embedded file.
 class TResourceRegistration {
  public:
   TResourceRegistration(std::string_view name, std::string_view bytes);
 };
-
-// The bytes of the resource called name; throws Exception when there is none.
-std::string_view ResourceBytes(std::string_view name);
-// The same, but an empty view when there is none.
-std::string_view OptionalResourceBytes(std::string_view name);
+// A resource of the generated table, or an empty view.
+std::string_view RegisteredResource(std::string_view name);
 
 // Puts other bytes under a resource's name for as long as the object lives,
 // so tests can load other form descriptions through the normal path.

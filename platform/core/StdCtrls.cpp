@@ -11,15 +11,11 @@
 
 bool TPanel::SetProperty(const std::string& name, const TFormValue& value) {
   if (name == "BevelOuter") {
-    const std::string& cut = value.AsIdentifier();
-    if (cut == "bvNone") FBevelOuter = bvNone;
-    else if (cut == "bvLowered") FBevelOuter = bvLowered;
-    else if (cut == "bvRaised") FBevelOuter = bvRaised;
-    else value.Reject("unknown bevel '" + cut + "'");
+    if (value.AsIdentifier() != "bvRaised") value.Reject("only the raised bevel bvRaised is supported");
   } else if (name == "BevelWidth") {
-    FBevelWidth = value.AsInt();
+    if (value.AsInt() != 1) value.Reject("only a bevel 1 pixel wide is supported");
   } else if (name == "Color") {
-    FColor = ColorFromValue(value);
+    if (ColorFromValue(value) != clBtnFace) value.Reject("a panel has the window's colour, clBtnFace");
   } else {
     return TControl::SetProperty(name, value);
   }
@@ -36,10 +32,9 @@ bool TButton::SetProperty(const std::string& name, const TFormValue& value) {
   return TControl::SetProperty(name, value);
 }
 
-bool TButton::SetEvent(const std::string& name, TNotifyEvent handler) {
+void TButton::SetEvent(const std::string& name, TNotifyEvent handler) {
   if (name != "OnClick") return TControl::SetEvent(name, std::move(handler));
   OnClick = std::move(handler);
-  return true;
 }
 
 void TButton::Click() {
@@ -131,7 +126,6 @@ void TRadioGroup::EnabledChanged() {
 }
 
 void TRadioGroup::AppendTabStops(std::vector<INativeControl*>& chain) const {
-  TControl::AppendTabStops(chain);
   for (const auto& button : FButtons) chain.push_back(button->Handle.get());
 }
 

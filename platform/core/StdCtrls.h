@@ -10,23 +10,20 @@
 
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 
+// A raised one-pixel bevel in the window's colour. Backends draw panels this
+// one way, so the description may only restate it.
 class TPanel : public TControl {
  public:
   using TControl::TControl;
   const char* ClassName() const override { return "TPanel"; }
   bool SetProperty(const std::string& name, const TFormValue& value) override;
 
-  TBevelCut BevelOuter() const { return FBevelOuter; }
-  int BevelWidth() const { return FBevelWidth; }
-  TColor Color() const { return FColor; }
+  TBevelCut BevelOuter() const { return bvRaised; }
+  int BevelWidth() const { return 1; }
+  TColor Color() const { return clBtnFace; }
 
  protected:
   TNativeKind NativeKind() const override { return TNativeKind::Panel; }
-
- private:
-  TBevelCut FBevelOuter = bvRaised;
-  int FBevelWidth = 1;
-  TColor FColor = clBtnFace;
 };
 
 class TGroupBox : public TControl {
@@ -43,7 +40,9 @@ class TButton : public TControl {
   using TControl::TControl;
   const char* ClassName() const override { return "TButton"; }
   bool SetProperty(const std::string& name, const TFormValue& value) override;
-  bool SetEvent(const std::string& name, TNotifyEvent handler) override;
+  bool HasEvent(const std::string& name) const override { return name == "OnClick"; }
+  void SetEvent(const std::string& name, TNotifyEvent handler) override;
+  void AppendTabStops(std::vector<INativeControl*>& chain) const override { chain.push_back(Handle()); }
 
   TNotifyEvent OnClick;
   // Neither is ever set: Enter and Esc do nothing special in the window.
@@ -67,7 +66,7 @@ class TRadioGroup : public TControl {
   const char* ClassName() const override { return "TRadioGroup"; }
   bool SetProperty(const std::string& name, const TFormValue& value) override;
   void ScaleBy(int M, int D) override;
-  // The group and then its items, so focus can reach the items.
+  // Its items: the backend makes them one tab stop.
   void AppendTabStops(std::vector<INativeControl*>& chain) const override;
 
   const std::vector<std::string>& Items() const { return FItems; }

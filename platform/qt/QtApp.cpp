@@ -1,23 +1,23 @@
-// The Qt application object: start-up, display metrics, the colour dialog,
-// the error box, the event loop and the orderly end of Qt at exit.
-#include <QApplication>
-#include <QColorDialog>
+// The Qt application: start-up, display metrics, the factories and the loop.
+#include "platform/qt/QtApp.h"
+
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
 #include <QSettings>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/qt/QtBackend.h"
+#include "platform/core/Resources.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtSupport.h"
+#include "platform/qt/QtTimer.h"
+#include "platform/qt/QtWindow.h"
+
+std::unique_ptr<INativeApp> CreateNativeApp() { return std::make_unique<TQtApp>(); }
 
 namespace {
-
-TQtApp* TheInstance = nullptr;
 
 // What argv[0] would be: Qt is told the program's name and nothing else,
 // since the program takes no arguments.
@@ -27,46 +27,7 @@ std::string ProgramPath() {
   return error ? std::string("wirecube") : exe.string();
 }
 
-QColor ToQColor(TColor c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
-TColor FromQColor(const QColor& c) {
-  return MakeColor(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue()));
-}
-
-void ShutdownAtExit() {
-  if (TheInstance != nullptr) TheInstance->Shutdown();
-}
-
-// Exit handlers and static destructors run in the reverse order of their
-// registration. Qt registers the destructors of its globals as it first
-// uses them, long after the core's application object was constructed, so
-// they would run before that object destroys the windows. Registered once
-// Qt has been used, this handler runs before any of them.
-void ShutdownBeforeQtGlobals() { std::atexit(&ShutdownAtExit); }
-
 }  // namespace
-
-std::unique_ptr<INativeApp> CreateNativeApp() { return std::make_unique<TQtApp>(); }
-
-QFont FontFromSpec(const TFontSpec& font) {
-  QFont qfont;
-  // A family this system lacks ("MS Sans Serif" on Linux) is stood in for
-  // by DejaVu Sans, named here rather than left to fontconfig, so that
-  // installing other fonts cannot change the window. It has Cyrillic.
-  qfont.setFamilies({QString::fromStdString(font.Name), QStringLiteral("DejaVu Sans")});
-  // A negative height is the character height in pixels; a positive one
-  // would include the internal leading, which Qt cannot ask for, so it is
-  // taken as the pixel size too.
-  if (font.Height != 0) qfont.setPixelSize(std::abs(font.Height));
-  return qfont;
-}
-
-void DeliverEvent(INativeEventSink& sink) noexcept {
-  try {
-    sink.NativeEvent();
-  } catch (...) {
-    // Nothing may unwind through Qt; the core has shown what it could.
-  }
-}
 
 TQtApp::TQtApp() : FProgram(ProgramPath()) {
   FArgv[0] = FProgram.data();
@@ -90,26 +51,10 @@ TQtApp::TQtApp() : FProgram(ProgramPath()) {
   for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
     QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null/wirecube"));
   }
-  FTimerOwner = std::make_unique<QObject>();
-  TheInstance = this;
 }
 
-TQtApp::~TQtApp() {
-  Shutdown();
-  if (TheInstance == this) TheInstance = nullptr;
-}
-
-TQtApp& TQtApp::Instance() { return *TheInstance; }
-
-void TQtApp::Shutdown() {
-  if (!FApp) return;
-  FTimerOwner.reset();
-  QList<QPointer<QWidget>> windows;
-  for (QWidget* window : QApplication::topLevelWidgets()) windows.append(window);
-  // A window may own others (a dialog's parent): QPointer sees them go.
-  for (const QPointer<QWidget>& window : windows) delete window.data();
-  FApp.reset();
-}
+// Every window and widget is gone by now: the core destroys them first.
+TQtApp::~TQtApp() = default;
 
 std::string TQtApp::ExecutableTitle() {
   return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
@@ -138,54 +83,28 @@ int TQtApp::PixelsPerInch() {
 // whole pixels the layout was made with.
 int TQtApp::TextHeight(const TFontSpec& font) { return QFontMetrics(FontFromSpec(font)).height(); }
 
+std::string_view TQtApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
+
 std::unique_ptr<INativeWindow> TQtApp::MakeWindow(INativeEventSink& onClose) {
   return std::make_unique<TQtWindow>(onClose);
 }
 
-std::unique_ptr<INativeControl> TQtApp::MakeControl(TNativeKind kind, INativeWindow& window,
-                                                      INativeControl* parent, INativeEventSink& events) {
+std::unique_ptr<INativeControl> TQtApp::MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
+                                                    INativeEventSink& events) {
   QWidget* container = parent != nullptr ? static_cast<TQtControl*>(parent)->Widget()
                                          : static_cast<TQtWindow&>(window).Widget();
   return std::make_unique<TQtControl>(kind, container, events);
 }
 
-std::unique_ptr<INativeTimer> TQtApp::MakeTimer(INativeEventSink& onTick) {
-  return std::make_unique<TQtTimer>(FTimerOwner.get(), onTick);
+std::unique_ptr<INativeTimer> TQtApp::MakeTimer(INativeWindow* owner, INativeEventSink& onTick) {
+  return std::make_unique<TQtTimer>(*this, owner != nullptr ? static_cast<TQtWindow*>(owner)->Widget() : nullptr,
+                                    onTick);
 }
 
-// Qt's own dialog on every system, so it looks and behaves the same
-// everywhere; its process-wide custom colours are swapped for this
-// dialog's set while it is open.
-bool TQtApp::PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) {
-  QColorDialog dialog(owner != nullptr ? static_cast<TQtWindow*>(owner)->Widget() : nullptr);
-  dialog.setOption(QColorDialog::DontUseNativeDialog);
-  dialog.setCurrentColor(ToQColor(color));
-  for (int i = 0; i < static_cast<int>(custom.size()); ++i) QColorDialog::setCustomColor(i, ToQColor(custom[i]));
-  if (dialog.exec() != QDialog::Accepted) return false;
-  color = FromQColor(dialog.selectedColor());
-  for (int i = 0; i < static_cast<int>(custom.size()); ++i) custom[i] = FromQColor(QColorDialog::customColor(i));
-  return true;
-}
-
-void TQtApp::ShowError(const std::string& caption, const std::string& text) {
-  QWidget* parent = QApplication::activeModalWidget();
-  if (parent == nullptr) parent = QApplication::activeWindow();
-  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::Ok, parent);
-  box.setTextFormat(Qt::PlainText);  // a message is never markup
-  box.exec();
-  // An error shown outside the loop (the window could not be made) is the
-  // program's last act.
-  if (!FInLoop) ShutdownBeforeQtGlobals();
-}
-
-void TQtApp::RunLoop(INativeWindow&) {
-  FInLoop = true;
+void TQtApp::RunLoop() {
   FQuitting = false;
   QApplication::exec();
-  FInLoop = false;
   FQuitting = false;
-  ShutdownBeforeQtGlobals();
 }
 
 // exit() rather than quit(): Qt 6's quit() may first ask every window to

@@ -32,14 +32,14 @@ class ColourButtons : public MainWindowTest, public ::testing::WithParamInterfac
 TEST_P(ColourButtons, OkKeepsTheChosenColourAndCancelKeepsTheOld) {
   const TColourChoice& c = GetParam();
   TColor offered = 0;
-  Headless().ColorResponder = [&](TColor& color, TCustomColors&) {
+  Driver().ColorAnswer = [&](TColor& color, TCustomColors&) {
     offered = color;
     color = kChosen;  // picked, then maybe cancelled
     return c.Ok;
   };
-  const int shownBefore = Headless().ColorDialogsShown;
+  const int shownBefore = Driver().ColorDialogsShown;
   Click(Form1->*c.Button);
-  EXPECT_EQ(Headless().ColorDialogsShown, shownBefore + 1);
+  EXPECT_EQ(Driver().ColorDialogsShown, shownBefore + 1);
   EXPECT_EQ(offered, c.Offered);
   EXPECT_EQ(Form1->ColorDialog1->Color(), c.Background);
   EXPECT_EQ(Form1->ColorDialog2->Color(), c.Lines);
@@ -53,7 +53,7 @@ TEST_F(ColourDialogs, EachDialogKeepsItsOwnCustomColoursOnlyOnOk) {
   constexpr TColor kCustom = MakeColor(1, 2, 3);
   std::vector<TColor> seen;
   auto answer = [&seen](bool ok) {
-    Headless().ColorResponder = [&seen, ok](TColor&, TCustomColors& custom) {
+    Driver().ColorAnswer = [&seen, ok](TColor&, TCustomColors& custom) {
       seen.push_back(custom[0]);
       custom[0] = kCustom;
       return ok;
@@ -92,7 +92,7 @@ TEST_F(FrameTest, FramesGoOnBehindAnOpenDialogInTheOldColour) {
   Wait(100);
   Recorder.Take();
   std::vector<TCanvasCall> drawnWhileOpen;
-  Headless().ColorResponder = [&](TColor& color, TCustomColors&) {
+  Driver().ColorAnswer = [&](TColor& color, TCustomColors&) {
     Wait(200);
     drawnWhileOpen = Recorder.Take();
     color = kChosen;

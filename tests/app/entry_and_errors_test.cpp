@@ -18,31 +18,33 @@ class EntryTest : public MainWindowTest {
 
 TEST_F(EntryTest, NormalPathShowsTheWindowRunsTheLoopAndReturnsZero) {
   bool ran = false;
-  Headless().LoopScript = [&ran](THeadlessWindow& window) {
+  Driver().DuringLoop([&ran] {
     ran = true;
-    EXPECT_TRUE(window.Visible);
-    EXPECT_EQ(&window, &Window()) << "the loop runs for the main window";
-  };
+    EXPECT_TRUE(Window().Visible) << "the main window is shown before the loop runs";
+  });
   EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
   EXPECT_TRUE(ran);
   EXPECT_NE(Form1, nullptr);
   EXPECT_EQ(Application->MainForm(), Form1);
-  EXPECT_TRUE(Headless().ShownErrors.empty());
+  EXPECT_TRUE(Driver().ErrorsShown.empty());
 }
 
 TEST_F(EntryTest, ClosingTheMainWindowEndsTheLoop) {
-  int framesShown = 0;
-  Headless().LoopScript = [&framesShown](THeadlessWindow& window) {
+  int framesAtClose = 0;
+  int framesAfterClose = 0;
+  Driver().DuringLoop([&] {
     Click(Form1->Button2);
     Wait(250);
-    window.Close();
-    framesShown = Native(Form1->Image1).PresentCount;
-  };
+    framesAtClose = Native(Form1->Image1).PresentCount;
+    THeadlessDriver::Close(Window());
+    // The loop is ending: ticks already due are not delivered.
+    Wait(300);
+    framesAfterClose = Native(Form1->Image1).PresentCount;
+  });
   EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
-  EXPECT_TRUE(Headless().QuitRequested);
-  EXPECT_FALSE(Window().Visible);
-  EXPECT_EQ(framesShown, 2);
-  EXPECT_TRUE(Headless().ShownErrors.empty());
+  EXPECT_EQ(framesAtClose, 2);
+  EXPECT_EQ(framesAfterClose, 2);
+  EXPECT_TRUE(Driver().ErrorsShown.empty());
 }
 
 struct TEscape {
@@ -62,11 +64,11 @@ const TEscape kEscapes[] = {
 class EscapingTheLoop : public EntryTest, public ::testing::WithParamInterface<TEscape> {};
 
 TEST_P(EscapingTheLoop, IsShownOnceAndTheEntryStillReturnsZero) {
-  Headless().LoopScript = [](THeadlessWindow&) { GetParam().Throw(); };
+  Driver().DuringLoop([] { GetParam().Throw(); });
   EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
-  ASSERT_EQ(Headless().ShownErrors.size(), 1u);
-  EXPECT_EQ(Headless().ShownErrors[0].Caption, Application->Title());
-  EXPECT_EQ(Headless().ShownErrors[0].Text, GetParam().Shown);
+  ASSERT_EQ(Driver().ErrorsShown.size(), 1u);
+  EXPECT_EQ(Driver().ErrorsShown[0].Caption, Application->Title());
+  EXPECT_EQ(Driver().ErrorsShown[0].Text, GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EscapingTheLoop, ::testing::ValuesIn(kEscapes));
@@ -77,13 +79,13 @@ TEST_F(HandlerErrors, ExceptionInAClickHandlerIsShownAndTheAnimationGoesOn) {
   Click(Form1->Button2);
   Form1->Button2->OnClick = [](TObject*) { throw Exception("boom"); };
   Click(Form1->Button2);
-  ASSERT_EQ(Headless().ShownErrors.size(), 1u);
-  EXPECT_EQ(Headless().ShownErrors[0].Caption, Application->Title());
-  EXPECT_EQ(Headless().ShownErrors[0].Text, "boom.");
+  ASSERT_EQ(Driver().ErrorsShown.size(), 1u);
+  EXPECT_EQ(Driver().ErrorsShown[0].Caption, Application->Title());
+  EXPECT_EQ(Driver().ErrorsShown[0].Text, "boom.");
 
   Wait(300);
   EXPECT_EQ(Native(Form1->Image1).PresentCount, 3);
-  EXPECT_EQ(Headless().ShownErrors.size(), 1u);
+  EXPECT_EQ(Driver().ErrorsShown.size(), 1u);
 }
 
 const TEscape kTickFailures[] = {
@@ -98,8 +100,8 @@ TEST_P(FailingTick, IsShownEveryTickAndTheTimerKeepsTicking) {
   Click(Form1->Button2);
   Form1->Timer1->OnTimer = [](TObject*) { GetParam().Throw(); };
   Wait(300);
-  ASSERT_EQ(Headless().ShownErrors.size(), 3u);
-  for (const auto& shown : Headless().ShownErrors) EXPECT_EQ(shown.Text, GetParam().Shown);
+  ASSERT_EQ(Driver().ErrorsShown.size(), 3u);
+  for (const auto& shown : Driver().ErrorsShown) EXPECT_EQ(shown.Text, GetParam().Shown);
   EXPECT_TRUE(Form1->Timer1->Enabled());
 }
 

@@ -66,15 +66,15 @@ TEST_P(FaultyDescription, EntryShowsTheFaultWithItsLineAndReturnsZero) {
   ASSERT_GT(line, 0);
   TResourceOverride faulty("TFORM1", text);
   bool looped = false;
-  Headless().LoopScript = [&looped](THeadlessWindow&) { looped = true; };
+  Driver().DuringLoop([&looped] { looped = true; });
 
   EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
 
   EXPECT_EQ(Form1, nullptr);
   EXPECT_EQ(Application->MainForm(), nullptr);
   EXPECT_FALSE(looped) << "the loop never runs";
-  ASSERT_EQ(Headless().ShownErrors.size(), 1u);
-  const auto& shown = Headless().ShownErrors[0];
+  ASSERT_EQ(Driver().ErrorsShown.size(), 1u);
+  const auto& shown = Driver().ErrorsShown[0];
   EXPECT_EQ(shown.Caption, Application->Title());
   EXPECT_THAT(shown.Text, StartsWith("Error reading form TFORM1, line " + std::to_string(line) + ": "));
   EXPECT_THAT(shown.Text, HasSubstr(fault.Names));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FormDescription.h"
+#include "platform/core/Resources.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace {
@@ -108,10 +110,24 @@ TEST_F(LoadedWindow, PanelRadioGroupAndImagesHoldTheirInitialValues) {
     EXPECT_EQ(item->Checked, i == 3) << "item " << i;
   }
 
-  EXPECT_TRUE(Form1->Image1->Picture().empty());
-  EXPECT_TRUE(Native(Form1->Image1).Picture.empty());
+  EXPECT_TRUE(Form1->Image1->Picture().Pixels.empty());
+  EXPECT_EQ(Native(Form1->Image1).PresentCount, 0);
   EXPECT_FALSE(Form1->Image1->HasCanvas()) << "no picture until the first frame";
-  EXPECT_EQ(Native(Form1->Image2).Picture, Form1->Image2->Picture());
+  EXPECT_EQ(Native(Form1->Image2).Shown.Pixels, Form1->Image2->Picture().Pixels) << "shown as decoded";
+}
+
+// The picture file as the description stores it.
+std::string StoredPanelPicture() {
+  const TFormNode root = ParseFormDescription(ResourceBytes("TFORM1"));
+  for (const TFormNode& panel : root.Children) {
+    for (const TFormNode& image : panel.Children) {
+      if (image.Name != "Image2") continue;
+      for (const TFormProperty& property : image.Properties) {
+        if (property.Name == "Picture") return property.Value.Bytes;
+      }
+    }
+  }
+  return {};
 }
 
 std::uint32_t LittleEndian(const std::string& bytes, size_t at, int size) {
@@ -121,7 +137,7 @@ std::uint32_t LittleEndian(const std::string& bytes, size_t at, int size) {
 }
 
 TEST_F(LoadedWindow, PanelPictureIsABlackAndWhite8BitBitmap) {
-  const std::string& bmp = Form1->Image2->Picture();
+  const std::string bmp = StoredPanelPicture();
   ASSERT_GE(bmp.size(), 54u);
   EXPECT_EQ(bmp.substr(0, 2), "BM");
   EXPECT_EQ(LittleEndian(bmp, 2, 4), bmp.size());

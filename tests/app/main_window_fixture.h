@@ -5,43 +5,40 @@
 
 #include "app/Unit1.h"
 #include "platform/core/Application.h"
-#include "platform/headless/Headless.h"
 #include "render/Frame.h"
+#include "tests/support/HeadlessSession.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override { Application->CreateForm(Form1); }
-  // The program's globals and the backend outlive each test; put them back.
+  // The program's globals and the driver outlive each test; put them back.
   void TearDown() override {
     delete Form1;
     Form1 = nullptr;
     SpeedDivisor = 180;
-    THeadlessApp& headless = Headless();
-    headless.ShownErrors.clear();
-    headless.ColorResponder = nullptr;
-    headless.LoopScript = nullptr;
+    THeadlessDriver& driver = Driver();
+    driver.ErrorsShown.clear();
+    driver.WhileErrorShown = nullptr;
+    driver.ColorAnswer = nullptr;
+    driver.ColorDialogsShown = 0;
   }
 
  public:
   // The user's hands, also for tables of actions.
-  // The backend exists once the application has made it; a test may run
-  // first in its process, before any window.
-  static THeadlessApp& Headless() {
-    Application->Native();
-    return THeadlessApp::Instance();
-  }
+  static THeadlessDriver& Driver() { return TestDriver(); }
+  static THeadlessApp& Headless() { return TestDriver().Backend(); }
   static THeadlessControl& Native(const TControl* control) {
     return *static_cast<THeadlessControl*>(control->Handle());
   }
   static THeadlessWindow& Window() { return static_cast<THeadlessWindow&>(Form1->NativeWindow()); }
   static void Click(const TControl* control) { Native(control).Click(); }
   // The user picks an axis: 0 "X", 1 "Y", 2 "Z", 3 "ZYX".
-  static void ChooseAxis(int item) { static_cast<THeadlessControl*>(Form1->RadioGroup1->ItemHandle(item))->Click(); }
+  static void ChooseAxis(int item) { THeadlessDriver::Click(Form1->RadioGroup1->ItemHandle(item)); }
   // The clock is shared by every test: always wait relative to now.
-  static void Wait(long long ms) { Headless().AdvanceTime(ms); }
+  static void Wait(long long ms) { Driver().AdvanceTime(ms); }
   // Colour dialogs answer OK with this colour from now on.
   static void AnswerColour(TColor chosen) {
-    Headless().ColorResponder = [chosen](TColor& color, TCustomColors&) {
+    Driver().ColorAnswer = [chosen](TColor& color, TCustomColors&) {
       color = chosen;
       return true;
     };

@@ -7,7 +7,7 @@
 #include "platform/core/ExtCtrls.h"
 #include "platform/core/Form.h"
 #include "platform/core/StdCtrls.h"
-#include "platform/headless/Headless.h"
+#include "tests/support/HeadlessSession.h"
 
 namespace {
 
@@ -72,14 +72,14 @@ TEST(ComponentOwnership, RunningTimerDestroyedWithItsOwnerNeverTicksAgain) {
   int ticks = 0;
   timer->SetInterval(50);
   timer->SetEvent("OnTimer", [&ticks](TObject*) { ++ticks; });
-  THeadlessApp& headless = THeadlessApp::Instance();
-  headless.AdvanceTime(120);
+  THeadlessDriver& driver = TestDriver();
+  driver.AdvanceTime(120);
   ASSERT_EQ(ticks, 2);
 
   delete owner;
-  headless.AdvanceTime(500);
+  driver.AdvanceTime(500);
   EXPECT_EQ(ticks, 2);
-  EXPECT_TRUE(headless.Timers.empty()) << "its native timer is released";
+  EXPECT_TRUE(driver.Backend().Timers.empty()) << "its native timer is released";
 }
 
 TEST(ComponentOwnership, ControlDestroyedOnItsOwnTakesItsChildControlsWithIt) {

@@ -1,0 +1,11 @@
+// Picture files as pixels: what the form description and the program's
+// resources store, decoded once so that every backend shows the same pixels.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/Backend.h"
+
+// Decodes a Windows bitmap file (BMP). Throws Exception saying what is wrong
+// when the bytes are not a bitmap this program can show.
+TPixelBuffer DecodePicture(std::string_view file);

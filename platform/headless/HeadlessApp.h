@@ -1,0 +1,63 @@
+// The headless backend: the platform's native side with no window system.
+//
+// It keeps every rule of the seam, like any backend, with plain state where
+// a real backend has widgets. Nobody sits at its screen: what a user would
+// do comes from an attached IHeadlessUser, which is the test driver (see
+// HeadlessDriver.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Backend.h"
+
+class THeadlessTimer;
+class THeadlessWindow;
+
+// What a person at the headless screen does.
+class IHeadlessUser {
+ public:
+  // Acts while the event loop runs; false once there is nothing more to do.
+  virtual bool Act() = 0;
+  // Answers a colour dialog: true for OK with color and custom as chosen.
+  virtual bool AnswerColorDialog(TColor& color, TCustomColors& custom) = 0;
+  // Reads an error box, then presses OK.
+  virtual void ReadError(const std::string& caption, const std::string& text) = 0;
+
+ protected:
+  ~IHeadlessUser() = default;
+};
+
+class THeadlessApp : public INativeApp {
+ public:
+  // Null: nobody is at the screen. Dialogs are then cancelled, errors are
+  // written to standard error, and the loop closes the windows at once.
+  void SetUser(IHeadlessUser* user) { User = user; }
+
+  std::string ExecutableTitle() override;
+  TColor SystemColor(TSystemColorIndex index) override;
+  int PixelsPerInch() override { return DisplayPixelsPerInch; }
+  int TextHeight(const TFontSpec&) override { return DisplayTextHeight; }
+  std::string_view EmbeddedResource(std::string_view name) override;
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
+  std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
+                                              INativeEventSink& events) override;
+  std::unique_ptr<INativeTimer> MakeTimer(INativeWindow* owner, INativeEventSink& onTick) override;
+  bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) override;
+  void ShowError(const std::string& caption, const std::string& text) override;
+  void RunLoop() override;
+  void Quit() override { Quitting = true; }
+
+  // Display metrics, for testing layout scaling.
+  int DisplayPixelsPerInch = 96;
+  int DisplayTextHeight = 13;
+
+  // Timers and windows that exist, in order of creation.
+  std::vector<THeadlessTimer*> Timers;
+  std::vector<THeadlessWindow*> Windows;
+  // From Quit until the loop returns.
+  bool Quitting = false;
+
+ private:
+  IHeadlessUser* User = nullptr;
+};

@@ -1,0 +1,31 @@
+// Headless controls.
+#include "platform/headless/HeadlessControl.h"
+
+#include "platform/headless/HeadlessWindow.h"
+
+THeadlessControl::THeadlessControl(TNativeKind kind, THeadlessWindow& window, THeadlessControl* parent,
+                                   INativeEventSink& events)
+    : Kind(kind), Window(window), Parent(parent), Events(events) {}
+
+THeadlessControl::~THeadlessControl() { Window.ControlGone(*this); }
+
+void THeadlessControl::SetBounds(int left, int top, int width, int height) {
+  Left = left;
+  Top = top;
+  Width = width;
+  Height = height;
+}
+
+void THeadlessControl::SetEnabled(bool enabled) {
+  Enabled = enabled;
+  if (!enabled) Window.ControlDisabled(*this);
+}
+
+void THeadlessControl::Present(const TPixelBuffer& pixels) {
+  Shown = pixels;
+  ++PresentCount;
+}
+
+void THeadlessControl::Click() {
+  if (Enabled) Events.NativeEvent();
+}

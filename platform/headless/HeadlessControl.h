@@ -1,0 +1,41 @@
+// A native control of the headless backend: plain state where a real
+// backend would have a widget.
+#pragma once
+
+#include <string>
+
+#include "platform/core/Backend.h"
+
+class THeadlessWindow;
+
+class THeadlessControl : public INativeControl {
+ public:
+  THeadlessControl(TNativeKind kind, THeadlessWindow& window, THeadlessControl* parent, INativeEventSink& events);
+  ~THeadlessControl() override;
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetText(const std::string& text) override { Text = text; }
+  void SetEnabled(bool enabled) override;
+  void SetChecked(bool checked) override { Checked = checked; }
+  void Present(const TPixelBuffer& pixels) override;
+
+  // The user clicks the control, or chooses it for a radio button. A
+  // disabled control ignores the click, as on a real screen.
+  void Click();
+  bool TakesFocus() const { return Enabled && (Kind == TNativeKind::Button || Kind == TNativeKind::RadioButton); }
+
+  const TNativeKind Kind;
+  THeadlessWindow& Window;
+  THeadlessControl* const Parent;
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  std::string Text;
+  bool Enabled = true;
+  bool Checked = false;
+  // The screen: a copy of what was presented last, as a real screen keeps
+  // showing it. Empty until the first Present.
+  TPixelBuffer Shown;
+  int PresentCount = 0;
+
+ private:
+  INativeEventSink& Events;
+};

@@ -1,0 +1,100 @@
+// The conformance suite's driver for the headless backend, and the suite's
+// start: the platform for the whole run, with the test driver at its screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "app/Unit1.h"
+#include "platform/core/Application.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "tests/seam/SeamDriver.h"
+
+namespace {
+
+THeadlessKey KeyOf(TSeamKey key) {
+  switch (key) {
+    case TSeamKey::Tab: return THeadlessKey::Tab;
+    case TSeamKey::ShiftTab: return THeadlessKey::ShiftTab;
+    case TSeamKey::Up: return THeadlessKey::Up;
+    case TSeamKey::Down: return THeadlessKey::Down;
+    case TSeamKey::Left: return THeadlessKey::Left;
+    case TSeamKey::Right: return THeadlessKey::Right;
+    case TSeamKey::Space: return THeadlessKey::Space;
+    case TSeamKey::Return: return THeadlessKey::Return;
+  }
+  return THeadlessKey::Space;
+}
+
+THeadlessControl& NativeOf(const TControl& control) { return *static_cast<THeadlessControl*>(control.Handle()); }
+THeadlessWindow& Window() { return static_cast<THeadlessWindow&>(Form1->NativeWindow()); }
+
+class THeadlessSeamDriver : public ISeamDriver {
+ public:
+  void ShowWindow() override { Form1->Show(); }
+  void Click(const TControl& control) override { NativeOf(control).Click(); }
+  void ClickItem(const TRadioGroup& group, int index) override { THeadlessDriver::Click(group.ItemHandle(index)); }
+  void PressKey(TSeamKey key) override { Window().PressKey(KeyOf(key)); }
+  INativeControl* Focused() override { return Window().Focused(); }
+  bool ShowsChecked(const TRadioGroup& group, int index) override {
+    return static_cast<THeadlessControl*>(group.ItemHandle(index))->Checked;
+  }
+  void LetTimePass(int ms) override { Driver.AdvanceTime(ms); }
+
+  void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
+                             std::function<void()> whileOpen) override {
+    Driver.ColorAnswer = [choice, preselected, whileOpen](TColor& color, TCustomColors&) {
+      if (preselected != nullptr) *preselected = color;
+      if (whileOpen) whileOpen();
+      if (choice) color = *choice;
+      return choice.has_value();
+    };
+  }
+
+  void AnswerNextErrorBox(std::function<void(const std::string&, const std::string&)> seen) override {
+    Driver.WhileErrorShown = [seen](const THeadlessDriver::TShownError& error) { seen(error.Caption, error.Text); };
+  }
+
+  void CloseWindow() override { Window().Close(); }
+
+  void RunLoop(std::function<void()> script) override {
+    Driver.DuringLoop(std::move(script));
+    Application->Run();
+  }
+
+  // The headless screen draws no controls of its own: an image shows its
+  // pixels over its parent's colour, and anything else shows the window's
+  // colour, which panels and group boxes have too.
+  TPixelBuffer ShownPixels(const TControl& control) override {
+    const THeadlessControl& native = NativeOf(control);
+    TPixelBuffer shown{native.Width, native.Height, {}};
+    shown.Pixels.assign(static_cast<size_t>(native.Width) * native.Height, PixelFromColor(Window().Color));
+    const TPixelBuffer& own = native.Shown;
+    for (int y = 0; y < std::min(own.Height, shown.Height); ++y) {
+      for (int x = 0; x < std::min(own.Width, shown.Width); ++x) {
+        shown.Pixels[static_cast<size_t>(y) * shown.Width + x] = own.Pixels[static_cast<size_t>(y) * own.Width + x];
+      }
+    }
+    return shown;
+  }
+
+  TPixelBuffer WindowIcon() override { return Window().Icon; }
+
+  THeadlessDriver Driver{Application->Native()};
+  THeadlessSeamDriver() { Driver.AnswerOnce = true; }
+};
+
+std::unique_ptr<THeadlessSeamDriver> TheDriver;
+
+}  // namespace
+
+ISeamDriver& SeamDriver() { return *TheDriver; }
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  TApplicationScope platform;
+  TheDriver = std::make_unique<THeadlessSeamDriver>();
+  const int result = RUN_ALL_TESTS();
+  TheDriver.reset();
+  return result;
+}

@@ -1,0 +1,40 @@
+// The Qt 6 Widgets backend's application: the QApplication, display facts,
+// the factories, the colour dialog, the error box and the event loop.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "platform/core/Backend.h"
+
+class TQtApp : public INativeApp {
+ public:
+  TQtApp();
+  ~TQtApp() override;
+
+  std::string ExecutableTitle() override;
+  TColor SystemColor(TSystemColorIndex index) override;
+  int PixelsPerInch() override;
+  int TextHeight(const TFontSpec& font) override;
+  std::string_view EmbeddedResource(std::string_view name) override;
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
+  std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
+                                              INativeEventSink& events) override;
+  std::unique_ptr<INativeTimer> MakeTimer(INativeWindow* owner, INativeEventSink& onTick) override;
+  bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) override;
+  void ShowError(const std::string& caption, const std::string& text) override;
+  void RunLoop() override;
+  void Quit() override;
+
+  // True from Quit() until the running loop has returned: ticks that Qt
+  // still had queued are dropped, so no frame follows the close.
+  bool Quitting() const { return FQuitting; }
+
+ private:
+  int FArgc = 1;
+  std::string FProgram;
+  char* FArgv[2] = {nullptr, nullptr};
+  std::unique_ptr<QApplication> FApp;
+  bool FQuitting = false;
+};

@@ -1,0 +1,30 @@
+// The modal dialogs of the Qt backend: the colour dialog and the error box.
+#include <QColorDialog>
+#include <QMessageBox>
+
+#include "platform/qt/QtApp.h"
+#include "platform/qt/QtSupport.h"
+#include "platform/qt/QtWindow.h"
+
+// Qt's own dialog on every system, so it looks and behaves the same
+// everywhere; its process-wide custom colours are swapped for this
+// dialog's set while it is open.
+bool TQtApp::PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) {
+  QColorDialog dialog(owner != nullptr ? static_cast<TQtWindow*>(owner)->Widget() : nullptr);
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  dialog.setCurrentColor(ToQColor(color));
+  for (int i = 0; i < static_cast<int>(custom.size()); ++i) QColorDialog::setCustomColor(i, ToQColor(custom[i]));
+  if (dialog.exec() != QDialog::Accepted) return false;
+  color = FromQColor(dialog.selectedColor());
+  for (int i = 0; i < static_cast<int>(custom.size()); ++i) custom[i] = FromQColor(QColorDialog::customColor(i));
+  return true;
+}
+
+void TQtApp::ShowError(const std::string& caption, const std::string& text) {
+  QWidget* parent = QApplication::activeModalWidget();
+  if (parent == nullptr) parent = QApplication::activeWindow();
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);  // a message is never markup
+  box.exec();
+}

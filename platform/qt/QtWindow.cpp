@@ -1,0 +1,87 @@
+// The window as a top-level QWidget.
+#include "platform/qt/QtWindow.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include "platform/qt/QtControls.h"
+#include "platform/qt/QtSupport.h"
+
+namespace {
+
+// A dialog frame: title bar with a close box only; no minimise or maximise
+// box, and setFixedSize takes away the sizing border.
+class TQtWindowWidget : public QWidget {
+ public:
+  explicit TQtWindowWidget(INativeEventSink& onClose)
+      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+        OnClose(onClose) {}
+
+ protected:
+  // The close box, Alt+F4 or the window menu. The window stays: the core
+  // ends the loop, and destroys the window later.
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    DeliverEvent(OnClose);
+  }
+
+ private:
+  INativeEventSink& OnClose;
+};
+
+}  // namespace
+
+TQtWindow::TQtWindow(INativeEventSink& onClose) : FWidget(std::make_unique<TQtWindowWidget>(onClose)) {
+  FWidget->setAutoFillBackground(true);
+}
+
+TQtWindow::~TQtWindow() = default;
+
+void TQtWindow::SetCaption(const std::string& caption) { FWidget->setWindowTitle(QString::fromStdString(caption)); }
+
+void TQtWindow::SetClientSize(int width, int height) { FWidget->setFixedSize(width, height); }
+
+// For a window, move() places the outer corner of its frame.
+void TQtWindow::SetPosition(int left, int top) { FWidget->move(left, top); }
+
+// The client area's colour; panels and group boxes take it on.
+void TQtWindow::SetColor(TColor rgb) {
+  QPalette palette = FWidget->palette();
+  palette.setColor(QPalette::Window, ToQColor(rgb));
+  FWidget->setPalette(palette);
+}
+
+// Every control uses the window's font and text colour.
+void TQtWindow::SetFont(const TFontSpec& font) {
+  FWidget->setFont(FontFromSpec(font));
+  QPalette palette = FWidget->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+  FWidget->setPalette(palette);
+}
+
+void TQtWindow::SetIcon(const TPixelBuffer& icon) {
+  const QImage image(reinterpret_cast<const uchar*>(icon.Pixels.data()), icon.Width, icon.Height, icon.Width * 4,
+                     QImage::Format_RGB32);
+  // A deep copy: a pixmap may share an image's memory, and the buffer need
+  // not outlive the call.
+  FWidget->setWindowIcon(QIcon(QPixmap::fromImage(image.copy())));
+}
+
+void TQtWindow::SetTabChain(const std::vector<INativeControl*>& chain) {
+  FTabChain.clear();
+  for (INativeControl* control : chain) FTabChain.push_back(static_cast<TQtControl*>(control)->Widget());
+  for (size_t i = 1; i < FTabChain.size(); ++i) QWidget::setTabOrder(FTabChain[i - 1], FTabChain[i]);
+}
+
+// The first tab stop of the chain has the focus once the window is active.
+void TQtWindow::Show() {
+  FWidget->show();
+  for (QWidget* widget : FTabChain) {
+    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
+      widget->setFocus();
+      break;
+    }
+  }
+}

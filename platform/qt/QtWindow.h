@@ -1,0 +1,30 @@
+// The Qt backend's window: a top-level QWidget with a dialog frame.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Backend.h"
+
+class TQtWindow : public INativeWindow {
+ public:
+  explicit TQtWindow(INativeEventSink& onClose);
+  ~TQtWindow() override;
+
+  void SetCaption(const std::string& caption) override;
+  void SetClientSize(int width, int height) override;
+  void SetPosition(int left, int top) override;
+  void SetColor(TColor rgb) override;
+  void SetFont(const TFontSpec& font) override;
+  void SetIcon(const TPixelBuffer& icon) override;
+  void SetTabChain(const std::vector<INativeControl*>& chain) override;
+  void Show() override;
+
+  // The top-level widget, whose client area holds the controls.
+  QWidget* Widget() const { return FWidget.get(); }
+
+ private:
+  std::unique_ptr<QWidget> FWidget;
+  std::vector<QWidget*> FTabChain;
+};

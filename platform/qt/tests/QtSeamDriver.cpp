@@ -1,0 +1,143 @@
+// The conformance suite's driver for the Qt backend: real widgets on Qt's
+// offscreen platform, real key and mouse events, and the screen read back
+// from what Qt has flushed to it.
+#include <QApplication>
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "app/Unit1.h"
+#include "platform/core/Application.h"
+#include "platform/qt/QtControls.h"
+#include "platform/qt/tests/QtTestSupport.h"
+#include "tests/seam/SeamDriver.h"
+
+namespace {
+
+QAbstractButton* ItemWidget(const TRadioGroup& group, int index) {
+  return static_cast<QAbstractButton*>(static_cast<TQtControl*>(group.ItemHandle(index))->Widget());
+}
+
+TPixelBuffer FromImage(const QImage& image) {
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  TPixelBuffer pixels{rgb.width(), rgb.height(), {}};
+  pixels.Pixels.reserve(static_cast<size_t>(rgb.width()) * rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+    pixels.Pixels.insert(pixels.Pixels.end(), row, row + rgb.width());
+  }
+  return pixels;
+}
+
+// Every native control of the window that may take the focus.
+INativeControl* ControlOfWidget(QWidget* widget) {
+  for (TComponent* component : Form1->Components()) {
+    auto* control = dynamic_cast<TControl*>(component);
+    if (control == nullptr) continue;
+    if (control->Handle() != nullptr && WidgetOf(control) == widget) return control->Handle();
+    if (auto* group = dynamic_cast<TRadioGroup*>(control)) {
+      for (int i = 0; i < static_cast<int>(group->Items().size()); ++i) {
+        if (ItemWidget(*group, i) == widget) return group->ItemHandle(i);
+      }
+    }
+  }
+  return nullptr;
+}
+
+class TQtSeamDriver : public ISeamDriver {
+ public:
+  void ShowWindow() override {
+    Form1->Show();
+    QWidget* window = WindowWidget();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+
+  void Click(const TControl& control) override { ::Click(&control); }
+  void ClickItem(const TRadioGroup& group, int index) override { ClickIndicator(ItemWidget(group, index)); }
+
+  void PressKey(TSeamKey key) override {
+    QWidget* target = QApplication::focusWidget();
+    if (target == nullptr) target = WindowWidget();
+    switch (key) {
+      case TSeamKey::Tab: QTest::keyClick(target, Qt::Key_Tab); break;
+      case TSeamKey::ShiftTab: QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier); break;
+      case TSeamKey::Up: QTest::keyClick(target, Qt::Key_Up); break;
+      case TSeamKey::Down: QTest::keyClick(target, Qt::Key_Down); break;
+      case TSeamKey::Left: QTest::keyClick(target, Qt::Key_Left); break;
+      case TSeamKey::Right: QTest::keyClick(target, Qt::Key_Right); break;
+      case TSeamKey::Space: QTest::keyClick(target, Qt::Key_Space); break;
+      case TSeamKey::Return: QTest::keyClick(target, Qt::Key_Return); break;
+    }
+  }
+
+  INativeControl* Focused() override { return ControlOfWidget(QApplication::focusWidget()); }
+
+  bool ShowsChecked(const TRadioGroup& group, int index) override { return ItemWidget(group, index)->isChecked(); }
+
+  void LetTimePass(int ms) override { QTest::qWait(ms); }
+
+  void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
+                             std::function<void()> whileOpen) override {
+    WhenShown<QColorDialog>([=](QColorDialog& dialog) {
+      if (preselected != nullptr) *preselected = MakeColor(dialog.currentColor().red(), dialog.currentColor().green(),
+                                                           dialog.currentColor().blue());
+      if (whileOpen) whileOpen();
+      if (!choice) return dialog.reject();
+      dialog.setCurrentColor(QColor(RedOf(*choice), GreenOf(*choice), BlueOf(*choice)));
+      dialog.accept();
+    });
+  }
+
+  void AnswerNextErrorBox(std::function<void(const std::string&, const std::string&)> seen) override {
+    WhenShown<QMessageBox>([=](QMessageBox& box) {
+      EXPECT_EQ(box.icon(), QMessageBox::Critical);
+      seen(box.windowTitle().toStdString(), box.text().toStdString());
+      box.button(QMessageBox::Ok)->click();
+    });
+  }
+
+  void CloseWindow() override { WindowWidget()->close(); }
+
+  void RunLoop(std::function<void()> script) override {
+    QTimer::singleShot(0, script);
+    Application->Run();
+  }
+
+  // What Qt has flushed to the screen, read back from the offscreen
+  // platform's copy of it; a repaint not yet handled does not show.
+  TPixelBuffer ShownPixels(const TControl& control) override {
+    QWidget* widget = WidgetOf(&control);
+    QWidget* window = WindowWidget();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    const QPixmap shown =
+        window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height());
+    return FromImage(shown.toImage());
+  }
+
+  TPixelBuffer WindowIcon() override {
+    const QIcon icon = WindowWidget()->windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    return sizes.isEmpty() ? TPixelBuffer{} : FromImage(icon.pixmap(sizes.front()).toImage());
+  }
+};
+
+std::unique_ptr<TQtSeamDriver> TheDriver;
+
+}  // namespace
+
+ISeamDriver& SeamDriver() { return *TheDriver; }
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  AddQtTestEnvironment();
+  TheDriver = std::make_unique<TQtSeamDriver>();
+  const int result = RUN_ALL_TESTS();
+  TheDriver.reset();
+  return result;
+}

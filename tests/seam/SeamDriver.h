@@ -1,0 +1,57 @@
+// The hands and eyes of a user at one backend's screen. The conformance suite
+// is written once against this and the core; each backend supplies a driver
+// (in its own folder) and runs the suite with it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/core/Backend.h"
+
+class TControl;
+class TRadioGroup;
+
+enum class TSeamKey { Tab, ShiftTab, Up, Down, Left, Right, Space, Return };
+
+class ISeamDriver {
+ public:
+  virtual ~ISeamDriver() = default;
+
+  // Shows Form1 as the application does before its loop, and waits until it
+  // is the active window.
+  virtual void ShowWindow() = 0;
+  // Clicks a control with the mouse, or one item of a radio group.
+  virtual void Click(const TControl& control) = 0;
+  virtual void ClickItem(const TRadioGroup& group, int index) = 0;
+  // Presses and releases a key; it goes to the focused control.
+  virtual void PressKey(TSeamKey key) = 0;
+  // The native control with the keyboard focus, or null.
+  virtual INativeControl* Focused() = 0;
+  // Whether the screen shows the item checked.
+  virtual bool ShowsChecked(const TRadioGroup& group, int index) = 0;
+
+  // Lets about ms milliseconds pass, handling events meanwhile.
+  virtual void LetTimePass(int ms) = 0;
+  // The next colour dialog to open: whileOpen runs while it is open, then it
+  // is closed with OK on choice, or with Cancel if there is none. The colour
+  // it showed preselected goes to preselected.
+  virtual void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
+                                     std::function<void()> whileOpen) = 0;
+  // The next error box to open: seen gets its caption and text and runs
+  // while it is open; then OK is pressed.
+  virtual void AnswerNextErrorBox(std::function<void(const std::string& caption, const std::string& text)> seen) = 0;
+  // The user closes the window with its close box.
+  virtual void CloseWindow() = 0;
+  // Runs the application's event loop (Application->Run) with script acting
+  // inside it, and returns when the loop does.
+  virtual void RunLoop(std::function<void()> script) = 0;
+
+  // What the screen shows of a control: its area, at its size.
+  virtual TPixelBuffer ShownPixels(const TControl& control) = 0;
+  // The window's icon as shown.
+  virtual TPixelBuffer WindowIcon() = 0;
+};
+
+// The backend's driver, made once for the test run.
+ISeamDriver& SeamDriver();

@@ -1,0 +1,50 @@
+// Clicks and choices reach the core, and only the user's: a disabled button
+// ignores them, and what the core sets itself never comes back as a choice.
+#include "tests/seam/SeamTest.h"
+
+namespace {
+
+using Events = SeamTest;
+
+TEST_F(Events, ClicksOnButtonsReachTheirHandlers) {
+  Driver().Click(*Form1->Button1);
+  EXPECT_EQ(SpeedDivisor, 160);
+  Driver().Click(*Form1->Button3);
+  Driver().Click(*Form1->Button3);
+  EXPECT_EQ(SpeedDivisor, 200);
+  Driver().Click(*Form1->Button2);
+  EXPECT_TRUE(Form1->Timer1->Enabled());
+}
+
+TEST_F(Events, ADisabledButtonIgnoresClicks) {
+  Form1->Button1->SetEnabled(false);
+  Driver().Click(*Form1->Button1);
+  Driver().LetTimePass(50);
+  EXPECT_EQ(SpeedDivisor, 180);
+  Driver().Click(*Form1->Button3);
+  ASSERT_TRUE(Form1->Button1->Enabled()) << "a changed speed enables the other button";
+  Driver().Click(*Form1->Button1);
+  EXPECT_EQ(SpeedDivisor, 180);
+}
+
+TEST_F(Events, ClickingAnItemChoosesIt) {
+  for (int index : {0, 2, 1, 3}) {
+    Driver().ClickItem(*Form1->RadioGroup1, index);
+    EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), index);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Driver().ShowsChecked(*Form1->RadioGroup1, i), i == index) << index << i;
+  }
+}
+
+// The group sets each of its items whenever its choice changes; none of that
+// may come back as a choice (which would undo it), and clearing the choice
+// must clear every item.
+TEST_F(Events, ChoosingInCodeIsNotTakenForAClick) {
+  for (int index : {1, 2, -1, 0}) {
+    Form1->RadioGroup1->SetItemIndex(index);
+    Driver().LetTimePass(20);
+    EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), index);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Driver().ShowsChecked(*Form1->RadioGroup1, i), i == index) << index << i;
+  }
+}
+
+}  // namespace

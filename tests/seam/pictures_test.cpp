@@ -1,0 +1,96 @@
+// What the screen shows: nothing of the image before the first frame, every
+// frame whole and 1:1, the panel's picture and the icon as drawn.
+#include "platform/core/Picture.h"
+#include "platform/core/Resources.h"
+#include "tests/seam/SeamTest.h"
+
+namespace {
+
+using Pictures = SeamTest;
+
+std::uint32_t WindowColour() { return PixelFromColor(ColorToRGB(clBtnFace)); }
+
+bool UnderThePanel(int x, int y) {
+  const TPanel& panel = *Form1->Panel1;
+  return x >= panel.Left() && x < panel.Left() + panel.Width() && y >= panel.Top() && y < panel.Top() + panel.Height();
+}
+
+// Pixels of the drawing area that differ, leaving out what the panel covers.
+int Differences(const TPixelBuffer& shown, const TPixelBuffer& expected) {
+  if (shown.Width != expected.Width || shown.Height != expected.Height) return -1;
+  int different = 0;
+  for (int y = 0; y < shown.Height; ++y) {
+    for (int x = 0; x < shown.Width; ++x) {
+      const size_t at = static_cast<size_t>(y) * shown.Width + x;
+      different += !UnderThePanel(x, y) && shown.Pixels[at] != expected.Pixels[at];
+    }
+  }
+  return different;
+}
+
+TPixelBuffer Filled(int width, int height, std::uint32_t pixel) {
+  return {width, height, std::vector<std::uint32_t>(static_cast<size_t>(width) * height, pixel)};
+}
+
+TEST_F(Pictures, BeforeTheFirstFrameTheImageShowsTheWindowColour) {
+  const TPixelBuffer shown = Driver().ShownPixels(*Form1->Image1);
+  EXPECT_EQ(Differences(shown, Filled(457, 545, WindowColour())), 0);
+}
+
+TEST_F(Pictures, AFrameIsShownWholeOnceItsTickHasReturnedAndNotBefore) {
+  const TPixelBuffer before = Driver().ShownPixels(*Form1->Image1);
+  TPixelBuffer duringTick;
+  bool drawn = false;
+  Form1->Timer1->OnTimer = [&](TObject* sender) {
+    if (drawn) return;
+    Form1->Timer1Timer(sender);
+    duringTick = Driver().ShownPixels(*Form1->Image1);
+    drawn = true;
+  };
+  Driver().Click(*Form1->Button2);
+  ASSERT_TRUE(Within(2000, [&] { return drawn; }));
+  Form1->Timer1->SetEnabled(false);
+  EXPECT_EQ(Differences(duringTick, before), 0) << "nothing of the frame shows while its tick runs";
+  const TPixelBuffer& canvas = Form1->Image1->Canvas()->Pixels();
+  EXPECT_TRUE(Within(1000, [&] { return Differences(Driver().ShownPixels(*Form1->Image1), canvas) == 0; }))
+      << "the frame shows 1:1, every pixel";
+}
+
+TEST_F(Pictures, ThePanelLiesAboveTheImage) {
+  TTickCounter ticks;
+  Driver().Click(*Form1->Button2);
+  ASSERT_TRUE(WaitForTicks(ticks, 2));
+  const TPixelBuffer panel = Driver().ShownPixels(*Form1->Panel1);
+  const std::uint32_t navy = PixelFromColor(clNavy);
+  int drawing = 0;
+  for (std::uint32_t pixel : panel.Pixels) drawing += pixel == navy;
+  EXPECT_EQ(drawing, 0) << "no pixel of the drawing shows through the panel";
+}
+
+TEST_F(Pictures, TheSmallImageShowsItsPictureAtItsTopLeftCorner) {
+  const TPixelBuffer& picture = Form1->Image2->Picture();
+  ASSERT_EQ(picture.Width, 72);
+  ASSERT_EQ(picture.Height, 57);
+  const TPixelBuffer shown = Driver().ShownPixels(*Form1->Image2);
+  ASSERT_EQ(shown.Width, 73);
+  ASSERT_EQ(shown.Height, 59);
+  int wrong = 0;
+  for (int y = 0; y < shown.Height; ++y) {
+    for (int x = 0; x < shown.Width; ++x) {
+      const bool inPicture = x < picture.Width && y < picture.Height;
+      const std::uint32_t expected = inPicture ? picture.Pixels[static_cast<size_t>(y) * picture.Width + x] : WindowColour();
+      wrong += shown.Pixels[static_cast<size_t>(y) * shown.Width + x] != expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Pictures, TheWindowShowsTheProgramsIcon) {
+  const TPixelBuffer drawn = DecodePicture(ResourceBytes("MAINICON"));
+  const TPixelBuffer shown = Driver().WindowIcon();
+  EXPECT_EQ(shown.Width, drawn.Width);
+  EXPECT_EQ(shown.Height, drawn.Height);
+  EXPECT_TRUE(shown.Pixels == drawn.Pixels);
+}
+
+}  // namespace
