@@ -12,37 +12,54 @@
 
 namespace {
 
-using ::testing::HasSubstr;
-using ::testing::StartsWith;
-
 struct TFault {
   const char* What;
   const char* Replace;  // text of the real description
   const char* With;
   const char* LineOf;  // the text whose line the message must name
-  const char* Names;
+  const char* Shown;  // the message after "line N: ", as the error display shows it
 };
 
 void PrintTo(const TFault& f, std::ostream* os) { *os << f.What; }
 
 const TFault kFaults[] = {
-    {"missing handler", "OnClick = Button5Click", "OnClick = Button5Klick", "OnClick = Button5Klick", "Button5Klick"},
+    {"missing handler", "OnClick = Button5Click", "OnClick = Button5Klick", "OnClick = Button5Klick",
+     "TForm1 has no handler Button5Klick for Button5.OnClick."},
+    {"handler that is not a name", "OnClick = Button5Click", "OnClick = 5", "OnClick = 5",
+     "bad value for OnClick of Button5: expected a handler's name."},
     {"component TForm1 does not publish", "Button5: TButton {", "Button6: TButton {", "Button6: TButton {",
-     "Button6"},
+     "TForm1 has no component field Button6."},
     {"component of the wrong class for its field", "Button5: TButton {", "Button5: TGroupBox {",
-     "Button5: TGroupBox {", "Button5"},
+     "Button5: TGroupBox {", "field Button5 of TForm1 does not hold a TGroupBox."},
     {"duplicate name", "Button5: TButton {", "Button4: TButton {", "Button4: TButton {\n        Left = 8\n        Top = 48",
-     "Button4"},
-    {"unknown class", "GroupBox2: TGroupBox {", "GroupBox2: TFrame {", "GroupBox2: TFrame {", "TFrame"},
-    {"unknown property", "Caption = \"Кубика\"", "Kaption = \"Кубика\"", "Kaption", "Kaption"},
-    {"unknown event", "Interval = 100", "OnClick = Button1Click", "OnClick = Button1Click\n    OnTimer", "OnClick"},
-    {"bad number", "Interval = 100", "Interval = fast", "Interval = fast", "Interval"},
-    {"bad colour", "Color = clNavy", "Color = clPurple", "Color = clPurple", "clPurple"},
-    {"item index beyond the items", "ItemIndex = 3", "ItemIndex = 4", "ItemIndex = 4", "ItemIndex"},
-    {"syntax error", "Width = 320", "Width == 320", "Width == 320", "bad value"},
-    {"description of another class", "Form1: TForm1 {", "Form1: TForm2 {", "Form1: TForm2 {", "TForm2"},
+     "duplicate name Button4."},
+    {"unknown class", "GroupBox2: TGroupBox {", "GroupBox2: TFrame {", "GroupBox2: TFrame {",
+     "unknown class TFrame of GroupBox2."},
+    {"unknown property", "Caption = \"Кубика\"", "Kaption = \"Кубика\"", "Kaption",
+     "unknown property Kaption of Button5 (TButton)"},
+    {"another component's event", "Interval = 100", "OnClick = Button1Click", "OnClick = Button1Click\n    OnTimer",
+     "unknown property OnClick of Timer1 (TTimer)"},
+    {"an event of a control that has none", "Panel1: TPanel {", "Panel1: TPanel {\n    OnClick = Button1Click",
+     "OnClick = Button1Click", "unknown property OnClick of Panel1 (TPanel)"},
+    {"property set twice", "Interval = 100", "Interval = 100\n    Interval = 200", "Interval = 200",
+     "property Interval of Timer1 is set twice."},
+    {"bad number", "Interval = 100", "Interval = fast", "Interval = fast",
+     "bad value for Interval of Timer1: expected a whole number."},
+    {"bad colour", "Color = clNavy", "Color = clPurple", "Color = clPurple",
+     "bad value for Color of ColorDialog1: unknown colour clPurple."},
+    {"a bevel no backend draws", "Panel1: TPanel {", "Panel1: TPanel {\n    BevelOuter = bvLowered",
+     "BevelOuter = bvLowered", "bad value for BevelOuter of Panel1: only the raised bevel bvRaised is supported."},
+    {"a panel colour no backend shows", "Panel1: TPanel {", "Panel1: TPanel {\n    Color = clNavy", "Color = clNavy\n    Left = 65",
+     "bad value for Color of Panel1: a panel has the window's colour, clBtnFace."},
+    {"a picture that is not a bitmap", "Picture = bytes {\n        424d", "Picture = bytes {\n        434d",
+     "Picture = bytes", "bad value for Picture of Image2: Not a picture this program can show: Image not of any known type, or corrupt."},
+    {"item index beyond the items", "ItemIndex = 3", "ItemIndex = 4", "ItemIndex = 4",
+     "bad value for ItemIndex of RadioGroup1: Item index 4 out of bounds."},
+    {"syntax error", "Width = 320", "Width == 320", "Width == 320", "bad value '= 320'"},
+    {"description of another class", "Form1: TForm1 {", "Form1: TForm2 {", "Form1: TForm2 {",
+     "the description is of class TForm2, not TForm1."},
     {"published component left out", "  ColorDialog2: TColorDialog {\n    Color = clYellow\n    Ctl3D = true\n    Options = []\n  }\n",
-     "", "Form1: TForm1 {", "ColorDialog2"},
+     "", "Form1: TForm1 {", "component ColorDialog2 of TForm1 is missing."},
 };
 
 int LineOf(const std::string& text, const std::string& part) {
@@ -76,8 +93,7 @@ TEST_P(FaultyDescription, EntryShowsTheFaultWithItsLineAndReturnsZero) {
   ASSERT_EQ(Driver().ErrorsShown.size(), 1u);
   const auto& shown = Driver().ErrorsShown[0];
   EXPECT_EQ(shown.Caption, Application->Title());
-  EXPECT_THAT(shown.Text, StartsWith("Error reading form TFORM1, line " + std::to_string(line) + ": "));
-  EXPECT_THAT(shown.Text, HasSubstr(fault.Names));
+  EXPECT_EQ(shown.Text, "Error reading form TFORM1, line " + std::to_string(line) + ": " + fault.Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyDescription, ::testing::ValuesIn(kFaults));
