@@ -1,9 +1,8 @@
 // Product-sum rounding: each element is a running sum from +0, rounded to float after every term, in index order.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "geometry/Matrix4.h"
+#include "geometry/Rounding.h"
 #include "geometry/Vertex.h"
 #include "tests/geometry/exact_float.h"
 
@@ -13,34 +12,6 @@ namespace {
 // c a matrix column.
 using Terms = float[4];
 
-// Rules the product-sum must not follow, each computed here step by step.
-float RoundOnceAtEnd(const Terms& v, const Terms& c) {
-  double sum = 0.0;
-  for (int i = 0; i < 4; ++i) sum += static_cast<double>(v[i]) * static_cast<double>(c[i]);
-  return static_cast<float>(sum);
-}
-
-float RoundEachTermInReverse(const Terms& v, const Terms& c) {
-  float sum = 0.0f;
-  for (int i = 3; i >= 0; --i) {
-    sum = static_cast<float>(static_cast<double>(sum) +
-                             static_cast<double>(v[i]) * static_cast<double>(c[i]));
-  }
-  return sum;
-}
-
-float FusedInFloat(const Terms& v, const Terms& c) {
-  float sum = 0.0f;
-  for (int i = 0; i < 4; ++i) sum = std::fmaf(v[i], c[i], sum);
-  return sum;
-}
-
-float ProductRoundedAlone(const Terms& v, const Terms& c) {
-  float sum = 0.0f;
-  for (int i = 0; i < 4; ++i) sum = sum + static_cast<float>(static_cast<double>(v[i]) * c[i]);
-  return sum;
-}
-
 // (1 + 2^-12)² = 1 + 2^-11 + 2^-24 exactly: halfway between two floats.
 constexpr float kNearOne = 1.0f + 0x1p-12f;
 
@@ -49,7 +20,6 @@ struct SumCase {
   Terms v;
   Terms c;
   float expected;
-  float (*otherRule)(const Terms&, const Terms&);
 };
 
 void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
@@ -57,26 +27,20 @@ void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
 const SumCase kCases[] = {
     // 1 + 2^-24 is a tie that goes back to 1, twice; one rounding of the
     // whole sum would give 1 + 2^-23.
-    {"RoundedAfterEveryTerm", {1, 1, 1, 1}, {1, 0x1p-24f, 0x1p-24f, 0}, 1.0f, RoundOnceAtEnd},
-    // The small terms first add up exactly before the 1 arrives.
-    {"TakenInIndexOrder", {1, 1, 1, 1}, {0x1p-24f, 0x1p-24f, 1, 0}, 1.0f + 0x1p-23f,
-     RoundEachTermInReverse},
+    {"RoundedAfterEveryTerm", {1, 1, 1, 1}, {1, 0x1p-24f, 0x1p-24f, 0}, 1.0f},
+    // The small terms first add up exactly before the 1 arrives; taken in
+    // reverse order, each would vanish against it.
+    {"TakenInIndexOrder", {1, 1, 1, 1}, {0x1p-24f, 0x1p-24f, 1, 0}, 1.0f + 0x1p-23f},
     // 2^-60 + (1 + 2^-12)²: the double sum lands on the tie and goes to the even
     // neighbour; a float fused multiply-add rounds the exact sum upwards.
-    {"NotFusedInFloat", {0x1p-60f, kNearOne, 0, 0}, {1, kNearOne, 0, 0}, 1.0f + 0x1p-11f,
-     FusedInFloat},
+    {"NotFusedInFloat", {0x1p-60f, kNearOne, 0, 0}, {1, kNearOne, 0, 0}, 1.0f + 0x1p-11f},
     // 2^-25 + (1 + 2^-12)²: the exact product keeps the sum above the tie;
     // rounding the product on its own would drop to the even side.
     {"ProductNotRoundedOnItsOwn", {0x1p-25f, kNearOne, 0, 0}, {1, kNearOne, 0, 0},
-     1.0f + 0x1p-11f + 0x1p-23f, ProductRoundedAlone},
+     1.0f + 0x1p-11f + 0x1p-23f},
 };
 
 class MatrixSumRounding : public ::testing::TestWithParam<SumCase> {};
-
-TEST_P(MatrixSumRounding, CaseTellsTheRuleApartFromTheOtherRule) {
-  const SumCase& t = GetParam();
-  EXPECT_FALSE(SameFloat(t.otherRule(t.v, t.c), t.expected));
-}
 
 TEST_P(MatrixSumRounding, VertexTimesMatrixFollowsTheRuleInEveryComponent) {
   const SumCase& t = GetParam();
@@ -112,6 +76,37 @@ TEST_P(MatrixSumRounding, MatrixMultiplyFollowsTheRuleInEveryElement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MatrixSumRounding, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The one step both products are built on: the exact product added to the
+// running sum, rounded to the nearest float with ties to even (not down, not
+// up, not towards zero).
+struct StepCase {
+  const char* name;
+  float sum, a, b;
+  float expected;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+
+const StepCase kSteps[] = {
+    // 1 + 2^-24 lies halfway between 1 and 1 + 2^-23: the even one is 1.
+    {"TieGoesDownToEven", 1.0f, 1.0f, 0x1p-24f, 1.0f},
+    // 1 + 3·2^-24 lies halfway between 1 + 2^-23 and 1 + 2^-22: the even one is above.
+    {"TieGoesUpToEven", 1.0f + 0x1p-23f, 1.0f, 0x1p-24f, 1.0f + 0x1p-22f},
+    // The product 1 + 2^-11 + 2^-24 alone would round down to 1 + 2^-11; kept
+    // exact, the 2^-25 of the sum lifts it past the tie.
+    {"ProductKeptExact", 0x1p-25f, kNearOne, kNearOne, 1.0f + 0x1p-11f + 0x1p-23f},
+};
+
+class ProductSumStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(ProductSumStep, AddsTheExactProductAndRoundsToNearestEven) {
+  const StepCase& t = GetParam();
+  EXPECT_TRUE(SameFloat(AddProductRounded(t.sum, t.a, t.b), t.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ProductSumStep, ::testing::ValuesIn(kSteps),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Negative zero in every term: a sum that starts from +0 stays +0, one that

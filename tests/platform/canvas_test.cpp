@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Application.h"
@@ -48,8 +49,8 @@ int InkCount(const TCanvas& canvas) {
 
 // A one-pixel line covers one pixel per step along its longer axis, from
 // its start up to but not including its end, each the nearest to the ideal
-// line (where two are equally near, either). Nothing else is inked; steps
-// that fall outside the buffer are clipped.
+// line (where two are equally near, either: CanvasTiedLine pins which).
+// Nothing else is inked; steps that fall outside the buffer are clipped.
 void ExpectThinLine(const TCanvas& canvas, int x0, int y0, int x1, int y1) {
   const bool shallow = std::abs(x1 - x0) >= std::abs(y1 - y0);
   const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
@@ -211,6 +212,45 @@ TEST_P(CanvasSlantedLine, OnePixelPerStepNearestTheIdealLine) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, CanvasSlantedLine, ::testing::ValuesIn(kSlants));
 
+// Where the ideal line passes exactly halfway between two pixels, our line
+// takes the one towards its end: the minor coordinate steps as soon as the
+// line reaches the halfway point. A line and its reverse so differ at their
+// ties; every backend shows these same pixels.
+struct TTieCase {
+  const char* What;
+  int X0, Y0, X1, Y1;
+  std::vector<std::pair<int, int>> Pixels;  // in drawing order, the end left out
+};
+
+// Slopes of 1/2 and 2: every other step is a tie.
+const TTieCase kTies[] = {
+    {"shallow, right and down", 1, 1, 7, 4, {{1, 1}, {2, 2}, {3, 2}, {4, 3}, {5, 3}, {6, 4}}},
+    {"shallow, left and up", 7, 4, 1, 1, {{7, 4}, {6, 3}, {5, 3}, {4, 2}, {3, 2}, {2, 1}}},
+    {"shallow, right and up", 1, 4, 7, 1, {{1, 4}, {2, 3}, {3, 3}, {4, 2}, {5, 2}, {6, 1}}},
+    {"shallow, left and down", 7, 1, 1, 4, {{7, 1}, {6, 2}, {5, 2}, {4, 3}, {3, 3}, {2, 4}}},
+    {"steep, down and right", 1, 1, 4, 7, {{1, 1}, {2, 2}, {2, 3}, {3, 4}, {3, 5}, {4, 6}}},
+    {"steep, up and left", 4, 7, 1, 1, {{4, 7}, {3, 6}, {3, 5}, {2, 4}, {2, 3}, {1, 2}}},
+    {"steep, down and left", 4, 1, 1, 7, {{4, 1}, {3, 2}, {3, 3}, {2, 4}, {2, 5}, {1, 6}}},
+    {"steep, up and right", 1, 7, 4, 1, {{1, 7}, {2, 6}, {2, 5}, {3, 4}, {3, 3}, {4, 2}}},
+};
+
+void PrintTo(const TTieCase& line, std::ostream* os) { *os << line.What; }
+
+class CanvasTiedLine : public ::testing::TestWithParam<TTieCase> {};
+
+TEST_P(CanvasTiedLine, TieGoesToThePixelTowardsTheEnd) {
+  const TTieCase& line = GetParam();
+  TCanvas canvas(kWidth, kHeight);
+  canvas.Pen.SetColor(kInk);
+  canvas.MoveTo(line.X0, line.Y0);
+  canvas.LineTo(line.X1, line.Y1);
+  std::vector<std::string> expected(kHeight, std::string(kWidth, '.'));
+  for (const auto& [x, y] : line.Pixels) expected[y][x] = '#';
+  EXPECT_EQ(PictureOf(canvas), Rows(expected)) << line.What;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CanvasTiedLine, ::testing::ValuesIn(kTies));
+
 TEST(Canvas, EachLineStartsWhereTheLastEnded) {
   TCanvas canvas(kWidth, kHeight);
   canvas.Pen.SetColor(kInk);
@@ -246,14 +286,52 @@ TEST(Canvas, PenChangeBetweenSegmentsColoursOnlyTheLaterOne) {
                                      "..........", ".ooo......", ".........."}));
 }
 
-TEST(Canvas, ABufferOfNoSizeTakesEveryCallHarmlessly) {
-  TCanvas canvas(0, 0);
+struct TNoAreaCase {
+  const char* What;
+  int Width, Height;
+  TRect Clip;
+};
+
+const TNoAreaCase kNoArea[] = {
+    {"0 x 0", 0, 0, {0, 0, 0, 0}},
+    {"no width", 0, 5, {0, 0, 0, 5}},
+    {"no height", 5, 0, {0, 0, 5, 0}},
+    {"negative width, taken as 0", -3, 4, {0, 0, 0, 4}},
+};
+
+void PrintTo(const TNoAreaCase& c, std::ostream* os) { *os << c.What; }
+
+class CanvasWithNoArea : public ::testing::TestWithParam<TNoAreaCase> {};
+
+TEST_P(CanvasWithNoArea, ClipRectIsEmpty) {
+  const TCanvas canvas(GetParam().Width, GetParam().Height);
+  const TRect clip = canvas.ClipRect();
+  const TRect& want = GetParam().Clip;
+  EXPECT_EQ(clip.Left, want.Left);
+  EXPECT_EQ(clip.Top, want.Top);
+  EXPECT_EQ(clip.Right, want.Right);
+  EXPECT_EQ(clip.Bottom, want.Bottom);
+  EXPECT_EQ(canvas.Pixels().Width, want.Right);
+  EXPECT_EQ(canvas.Pixels().Height, want.Bottom);
+}
+
+// Crash check, for the sanitizer build: a buffer with no pixels has nothing
+// to write, so fills and lines of every kind must not touch memory at all.
+// It asserts nothing: passing means the run ended without a report.
+TEST_P(CanvasWithNoArea, CrashCheckFillsAndLinesWriteNothing) {
+  TCanvas canvas(GetParam().Width, GetParam().Height);
   canvas.Brush.SetColor(kInk);
+  canvas.Pen.SetColor(kInk);
   canvas.FillRect(canvas.ClipRect());
   canvas.FillRect({-5, -5, 5, 5});
+  canvas.FillRect({0, 0, 1, 1});
   canvas.MoveTo(-3, -3);
   canvas.LineTo(3, 3);
-  EXPECT_TRUE(canvas.Pixels().Pixels.empty());
+  canvas.LineTo(0, 4);
+  canvas.LineTo(4, 0);
+  canvas.LineTo(0, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CanvasWithNoArea, ::testing::ValuesIn(kNoArea));
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "scene/Glyphs.h"
 #include "tests/geometry/exact_float.h"
+#include "tests/scene/expected_tables.h"
 
 namespace {
 
@@ -24,15 +25,14 @@ struct Position {
 // Each vertex is (x + tx, y + ty, tz, 1); at the origin z is +0.
 TEST(BuildGlyph, MovesEveryTableVertexByThePosition) {
   for (const Position p : {Position{0, 0, 0}, Position{-100, 90, 125}, Position{49, -45, -125}}) {
-    for (int kind = 0; kind < GlyphKindCount; ++kind) {
-      const TGlyph& glyph = GlyphTable[kind];
-      const TFigure figure = BuiltOverJunk(static_cast<TGlyphKind>(kind), p.tx, p.ty, p.tz);
-      ASSERT_EQ(figure.Count, glyph.VertexCount) << "kind " << kind;
-      for (int i = 0; i < glyph.VertexCount; ++i) {
-        const TVertex expected{static_cast<float>(glyph.Vertices[i].x) + p.tx,
-                               static_cast<float>(glyph.Vertices[i].y) + p.ty, p.tz, 1.0f};
+    for (const ExpectedGlyph& glyph : kExpectedGlyphs) {
+      const TFigure figure = BuiltOverJunk(glyph.kind, p.tx, p.ty, p.tz);
+      ASSERT_EQ(figure.Count, glyph.vertexCount) << glyph.letter;
+      for (int i = 0; i < glyph.vertexCount; ++i) {
+        const TVertex expected{static_cast<float>(glyph.vertices[i][0]) + p.tx,
+                               static_cast<float>(glyph.vertices[i][1]) + p.ty, p.tz, 1.0f};
         EXPECT_TRUE(SameVertex(figure.Vertices[i], expected))
-            << "kind " << kind << ", vertex " << i << ", at (" << p.tx << ", " << p.ty << ", " << p.tz << ")";
+            << glyph.letter << ", vertex " << i << ", at (" << p.tx << ", " << p.ty << ", " << p.tz << ")";
       }
     }
   }

@@ -1,10 +1,11 @@
-// The stroke font's table: vertex and stroke counts, strokes within their glyph, every letter filling its cell.
+// The stroke font's table: every glyph's vertices and strokes, strokes within their glyph, every letter filling its cell.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "scene/Glyphs.h"
+#include "tests/scene/expected_tables.h"
 
 namespace {
 
@@ -39,6 +40,27 @@ TEST(GlyphTable, VertexAndStrokeCountsPerKind) {
   }
   EXPECT_EQ(totalVertices, 64);
   EXPECT_EQ(totalStrokes, 44);
+}
+
+// Every vertex in its place and every stroke in its order and direction: a
+// crossbar moved by a unit or a stroke drawn backwards shows here.
+TEST(GlyphTable, EveryGlyphHasItsVerticesAndStrokes) {
+  for (int kind = 0; kind < GlyphKindCount; ++kind) {
+    const ExpectedGlyph& want = kExpectedGlyphs[kind];
+    ASSERT_EQ(want.kind, kind) << "the expected table follows the order of the kinds";
+    SCOPED_TRACE(want.letter);
+    const TGlyph& glyph = GlyphTable[kind];
+    EXPECT_EQ(glyph.VertexCount, want.vertexCount);
+    for (int i = 0; i < want.vertexCount; ++i) {
+      EXPECT_EQ(glyph.Vertices[i].x, want.vertices[i][0]) << "vertex " << i;
+      EXPECT_EQ(glyph.Vertices[i].y, want.vertices[i][1]) << "vertex " << i;
+    }
+    EXPECT_EQ(glyph.StrokeCount, want.strokeCount);
+    for (int s = 0; s < want.strokeCount; ++s) {
+      EXPECT_EQ(glyph.Strokes[s].from, want.strokes[s][0]) << "stroke " << s;
+      EXPECT_EQ(glyph.Strokes[s].to, want.strokes[s][1]) << "stroke " << s;
+    }
+  }
 }
 
 // A stroke joins two different vertices of its own glyph, and no vertex is

@@ -8,6 +8,7 @@
 #include "scene/Scene.h"
 #include "tests/geometry/exact_float.h"
 #include "tests/scene/cube_corners.h"
+#include "tests/scene/expected_tables.h"
 
 namespace {
 
@@ -81,16 +82,19 @@ TEST_F(SceneBuild, RowsCoverTheirOwnBands) {
   ExpectBox(BoxOf(19, 19), {106, 108, 1, 27});
 }
 
-// Entry i of the layout is built into figure i, with that entry's kind and
-// position.
+// Entry i of the layout is built into figure i: each vertex of its glyph
+// moved to the entry's position.
 TEST_F(SceneBuild, EachGlyphFigureIsItsLayoutEntryBuilt) {
   for (int i = 0; i < MessageLength; ++i) {
-    const TLayoutEntry& entry = MessageLayout[i];
-    TFigure expected{};
-    BuildGlyph(expected, entry.Kind, entry.tx, entry.ty, entry.tz);
-    ASSERT_EQ(LetterFigures[i].Count, expected.Count) << "glyph " << i;
-    for (int k = 0; k < expected.Count; ++k) {
-      EXPECT_TRUE(SameVertex(LetterFigures[i].Vertices[k], expected.Vertices[k])) << "glyph " << i << ", vertex " << k;
+    const ExpectedEntry& entry = kExpectedLayout[i];
+    const ExpectedGlyph* glyph = ExpectedGlyphOf(entry.kind);
+    ASSERT_NE(glyph, nullptr);
+    ASSERT_EQ(LetterFigures[i].Count, glyph->vertexCount) << "glyph " << i;
+    for (int k = 0; k < glyph->vertexCount; ++k) {
+      const TVertex expected{static_cast<float>(glyph->vertices[k][0] + entry.tx),
+                             static_cast<float>(glyph->vertices[k][1] + entry.ty), static_cast<float>(entry.tz), 1};
+      EXPECT_TRUE(SameVertex(LetterFigures[i].Vertices[k], expected))
+          << "glyph " << i << " (" << glyph->letter << "), vertex " << k;
     }
   }
 }
@@ -100,13 +104,14 @@ TEST_F(SceneBuild, EachGlyphFigureIsItsLayoutEntryBuilt) {
 TEST_F(SceneBuild, GlyphsOfOneKindAreIndependentFigures) {
   const int entries[4] = {7, 9, 13, 17};
   const float origins[4][2] = {{-75, 45}, {-23, 45}, {-48, 0}, {49, 0}};
+  const auto& a = kExpectedGlyphs[gkA].vertices;
   RotateFigure(LetterFigures[entries[0]], rmZYX, 0.5f);
   for (int n = 1; n < 4; ++n) {
     const TFigure& figure = LetterFigures[entries[n]];
-    ASSERT_EQ(figure.Count, GlyphTable[gkA].VertexCount) << "glyph " << entries[n];
+    ASSERT_EQ(figure.Count, 5) << "glyph " << entries[n];
     for (int k = 0; k < figure.Count; ++k) {
-      const TVertex expected{static_cast<float>(GlyphTable[gkA].Vertices[k].x) + origins[n][0],
-                             static_cast<float>(GlyphTable[gkA].Vertices[k].y) + origins[n][1], 125, 1};
+      const TVertex expected{static_cast<float>(a[k][0]) + origins[n][0], static_cast<float>(a[k][1]) + origins[n][1],
+                             125, 1};
       EXPECT_TRUE(SameVertex(figure.Vertices[k], expected)) << "glyph " << entries[n] << ", vertex " << k;
     }
   }

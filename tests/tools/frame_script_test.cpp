@@ -108,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MinusWithArgument", "minus 2", "action 1 (\"minus 2\"): minus takes no arguments"},
         BadCase{"ColourTooShort", "background ff00",
                 "action 1 (\"background ff00\"): expected a colour as RRGGBB (six hex digits) or cancel"},
+        BadCase{"ColourTooLong", "background 1234567",
+                "action 1 (\"background 1234567\"): expected a colour as RRGGBB (six hex digits) or cancel"},
+        // Not read as AARRGGBB, nor cut to its first six digits.
+        BadCase{"ColourWithAlpha", "cube ff00ff00",
+                "action 1 (\"cube ff00ff00\"): expected a colour as RRGGBB (six hex digits) or cancel"},
         BadCase{"ColourNotHex", "background 00gg00",
                 "action 1 (\"background 00gg00\"): expected a colour as RRGGBB (six hex digits) or cancel"},
         // '#' starts a comment even there, so the colour is missing.
