@@ -1,15 +1,39 @@
 # Test helpers shared by tests/ and by the backends' own test folders. Labels
 # let CTest run one group at a time (ctest -L unit, -L seam, -L widget,
 # -L e2e).
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+  # No GoogleTest is installed for the target: Debian's sources are built
+  # with the cross compiler.
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
+
+# wirecube_discover_tests(<target> [PREFIX <prefix>] [PROPERTIES <properties...>])
+# Registers a GoogleTest executable's tests with CTest, each on its own.
+# Where this build's programs cannot run (a toolchain sets
+# WIRECUBE_CANNOT_RUN_TESTS to the reason), one test stands for them all and
+# is reported as skipped, with that reason.
+function(wirecube_discover_tests target)
+  cmake_parse_arguments(ARG "" "PREFIX" "PROPERTIES" ${ARGN})
+  if(WIRECUBE_CANNOT_RUN_TESTS)
+    add_test(NAME ${ARG_PREFIX}${target} COMMAND "${CMAKE_COMMAND}" -E echo "skipped: ${WIRECUBE_CANNOT_RUN_TESTS}")
+    set_tests_properties(${ARG_PREFIX}${target} PROPERTIES ${ARG_PROPERTIES} SKIP_REGULAR_EXPRESSION "skipped: ")
+    return()
+  endif()
+  # Under an emulator the first run also makes its environment (a Wine
+  # prefix), which takes a while.
+  gtest_discover_tests(${target} TEST_PREFIX "${ARG_PREFIX}" PROPERTIES ${ARG_PROPERTIES} DISCOVERY_TIMEOUT 300)
+endfunction()
 
 # wirecube_add_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...>)
 function(wirecube_add_test name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main wirecube_flags)
-  gtest_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL} DISCOVERY_TIMEOUT 60)
+  wirecube_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL})
 endfunction()
 
 # wirecube_add_seam_suite(<backend> SOURCES <driver sources...> LIBS <libs...>
@@ -22,6 +46,5 @@ function(wirecube_add_seam_suite backend)
   set(name seam_tests_${backend})
   add_executable(${name} ${suite} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock wirecube_flags)
-  gtest_discover_tests(${name} TEST_PREFIX "${backend}." PROPERTIES LABELS seam ${ARG_PROPERTIES}
-                       DISCOVERY_TIMEOUT 60)
+  wirecube_discover_tests(${name} PREFIX "${backend}." PROPERTIES LABELS seam ${ARG_PROPERTIES})
 endfunction()

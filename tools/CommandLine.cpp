@@ -76,14 +76,14 @@ bool ReadAll(std::FILE* file, std::string& text) {
 
 }  // namespace
 
-bool ReadScript(const TFramesOptions& options, std::string& text, std::string& error) {
+bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text, std::string& error) {
   text.clear();
   switch (options.Source) {
     case TFramesOptions::TSource::Text:
       text = options.Script;
       return true;
     case TFramesOptions::TSource::StandardInput:
-      if (ReadAll(stdin, text)) return true;
+      if (ReadAll(in, text)) return true;
       error = std::string("cannot read the script from standard input: ") + std::strerror(errno);
       return false;
     case TFramesOptions::TSource::File: {

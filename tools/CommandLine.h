@@ -2,6 +2,7 @@
 // help text.
 #pragma once
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ struct TCommandLine {
 // The arguments after the program's name.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-// The script's text from wherever the options say, or an error message.
-bool ReadScript(const TFramesOptions& options, std::string& text, std::string& error);
+// The script's text from wherever the options say (in: standard input), or
+// an error message.
+bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text, std::string& error);
 
 const char* FramesHelpText();

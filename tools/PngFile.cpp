@@ -1,11 +1,26 @@
-// PNG files through libpng's simplified interface, which reports errors as
-// results instead of jumping out of the caller.
+// PNG files through stb_image_write, encoded in memory and then written as
+// an output file.
 #include "tools/PngFile.h"
 
-#include <png.h>
-
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "tools/OutputFile.h"
+
+#define STBI_WRITE_NO_STDIO
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace {
+
+void Append(void* context, void* data, int size) {
+  auto* bytes = static_cast<std::string*>(context);
+  bytes->append(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+}  // namespace
 
 bool WritePng(const std::string& fileName, const TPixelBuffer& picture, std::string& error) {
   if (picture.Width <= 0 || picture.Height <= 0) {
@@ -21,15 +36,10 @@ bool WritePng(const std::string& fileName, const TPixelBuffer& picture, std::str
     rgb.push_back(static_cast<std::uint8_t>(pixel >> 8));
     rgb.push_back(static_cast<std::uint8_t>(pixel));
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(picture.Width);
-  image.height = static_cast<png_uint_32>(picture.Height);
-  image.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_file(&image, fileName.c_str(), 0, rgb.data(), 0, nullptr) == 0) {
-    error = image.message;
-    png_image_free(&image);
+  std::string png;
+  if (stbi_write_png_to_func(&Append, &png, picture.Width, picture.Height, 3, rgb.data(), picture.Width * 3) == 0) {
+    error = "the picture could not be encoded";
     return false;
   }
-  return true;
+  return WriteOutputFile(fileName, png, error);
 }

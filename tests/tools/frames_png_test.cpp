@@ -1,25 +1,42 @@
-// wirecube-frames --png: the picture after the script, read back with libpng.
+// wirecube-frames --png: the picture after the script, read back with
+// stb_image; and the file it names, which is replaced only by a complete
+// picture and never removed.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "run_frames.h"
 
+#define STBI_ONLY_PNG
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
 namespace {
 
+namespace fs = std::filesystem;
+
+std::string ReadFile(const std::string& fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 struct TPicture {
-  png_uint_32 Width = 0;
-  png_uint_32 Height = 0;
-  png_uint_32 Format = 0;  // as stored in the file
+  int Width = 0;
+  int Height = 0;
+  int BitDepth = 0;   // as the file's header gives them
+  int ColourType = 0;
   std::vector<std::uint8_t> Rgb;
 
-  std::string Pixel(png_uint_32 x, png_uint_32 y) const {
+  std::string Pixel(int x, int y) const {
     const std::uint8_t* p = &Rgb[(static_cast<size_t>(y) * Width + x) * 3];
     char text[7];
     std::snprintf(text, sizeof text, "%02x%02x%02x", p[0], p[1], p[2]);
@@ -28,24 +45,24 @@ struct TPicture {
 };
 
 ::testing::AssertionResult ReadPng(const std::string& fileName, TPicture& picture) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (png_image_begin_read_from_file(&image, fileName.c_str()) == 0) {
-    return ::testing::AssertionFailure() << "not a PNG: " << image.message;
+  const std::string bytes = ReadFile(fileName);
+  // The signature, then the header chunk: width, height, bit depth, colour type.
+  if (bytes.size() < 33 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) {
+    return ::testing::AssertionFailure() << "not a PNG";
   }
-  picture.Width = image.width;
-  picture.Height = image.height;
-  picture.Format = image.format;
-  image.format = PNG_FORMAT_RGB;
-  picture.Rgb.resize(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, picture.Rgb.data(), 0, nullptr) == 0) {
-    return ::testing::AssertionFailure() << "cannot read the pixels: " << image.message;
-  }
+  picture.BitDepth = static_cast<unsigned char>(bytes[24]);
+  picture.ColourType = static_cast<unsigned char>(bytes[25]);
+  int channels = 0;
+  stbi_uc* rgb = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                                       &picture.Width, &picture.Height, &channels, 3);
+  if (rgb == nullptr) return ::testing::AssertionFailure() << "cannot read the pixels: " << stbi_failure_reason();
+  picture.Rgb.assign(rgb, rgb + static_cast<size_t>(picture.Width) * picture.Height * 3);
+  stbi_image_free(rgb);
   return ::testing::AssertionSuccess();
 }
 
 struct PixelCheck {
-  png_uint_32 x, y;
+  int x, y;
   const char* colour;
 };
 
@@ -69,9 +86,10 @@ TEST_P(FramesPng, ShowsTheWindowsPictureAfterTheScript) {
   const ::testing::AssertionResult read = ReadPng(file, picture);
   std::remove(file.c_str());
   ASSERT_TRUE(read);
-  EXPECT_EQ(picture.Width, 457u);
-  EXPECT_EQ(picture.Height, 545u);
-  EXPECT_EQ(picture.Format, static_cast<png_uint_32>(PNG_FORMAT_RGB)) << "8-bit RGB, no alpha, no palette";
+  EXPECT_EQ(picture.Width, 457);
+  EXPECT_EQ(picture.Height, 545);
+  EXPECT_EQ(picture.BitDepth, 8);
+  EXPECT_EQ(picture.ColourType, 2) << "RGB: no alpha, no palette";
   for (const PixelCheck& check : GetParam().pixels) {
     EXPECT_EQ(picture.Pixel(check.x, check.y), check.colour) << check.x << ", " << check.y;
   }
@@ -99,6 +117,59 @@ TEST(FramesPngFile, UnwritableFileFailsWithStatusOne) {
   const TFramesRun run = RunFrames({"--script", "start; tick", "--png", "/nonexistent/picture.png"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err.rfind("wirecube-frames: cannot write \"/nonexistent/picture.png\": ", 0), 0u) << run.Err;
+}
+
+// A folder of the test's own, removed with everything in it.
+class FramesPngTarget : public ::testing::Test {
+ protected:
+  void SetUp() override { fs::create_directories(Dir); }
+  void TearDown() override { fs::remove_all(Dir); }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(Dir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  const fs::path Dir = fs::path(TempFileName(".dir"));
+};
+
+TEST_F(FramesPngTarget, AnExistingFileIsReplacedAndNothingIsLeftBeside) {
+  const std::string file = (Dir / "shot.png").string();
+  std::ofstream(file) << "old contents";
+  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", file}).Status, 0);
+  TPicture picture;
+  EXPECT_TRUE(ReadPng(file, picture));
+  EXPECT_EQ(Names(), std::vector<std::string>{"shot.png"});
+}
+
+// The link stays, and leads to the new picture.
+TEST_F(FramesPngTarget, ASymbolicLinkIsWrittenThrough) {
+  std::ofstream(Dir / "real.png") << "old contents";
+  fs::create_symlink("real.png", Dir / "link.png");
+  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", (Dir / "link.png").string()}).Status, 0);
+  EXPECT_TRUE(fs::is_symlink(Dir / "link.png"));
+  TPicture picture;
+  EXPECT_TRUE(ReadPng((Dir / "real.png").string(), picture));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"link.png", "real.png"}));
+}
+
+// A failed write leaves what was there: here a directory in the way, and a
+// device that is always full.
+TEST_F(FramesPngTarget, AFailedWriteRemovesNothing) {
+  fs::create_directory(Dir / "shot.png");
+  TFramesRun run = RunFrames({"--script", "start; tick", "--png", (Dir / "shot.png").string()});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("it is a directory"), std::string::npos) << run.Err;
+  EXPECT_TRUE(fs::is_directory(Dir / "shot.png"));
+  EXPECT_EQ(Names(), std::vector<std::string>{"shot.png"});
+
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  fs::create_symlink("/dev/full", Dir / "full.png");
+  run = RunFrames({"--script", "start; tick", "--png", (Dir / "full.png").string()});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("No space left on device"), std::string::npos) << run.Err;
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_TRUE(fs::is_symlink(Dir / "full.png"));
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-// Running the built wirecube-frames executable as a user would, with its
-// standard streams in files.
+// Running wirecube-frames as a user would, with its standard streams in
+// files.
 #pragma once
 
 #include <string>
 #include <vector>
 
 struct TFramesRun {
-  int Status = -1;  // the exit status; -1 if it did not exit normally
+  int Status = -1;  // the exit status
   std::string Out;
   std::string Err;
 };

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine, for CTest's cross-compiling emulator.
+#   run-on-wine.sh PREFIX PROGRAM.exe [ARGS...]
+#   run-on-wine.sh --can-run x86|x86_64   exits 0 if such programs can run
+#                                         here, else prints why and exits 1
+# Debian's wine command starts the 32-bit loader even for 64-bit programs,
+# which fails where the kernel runs no 32-bit code, so the loader is chosen
+# here from the program's own header. The prefix is made at first use, and
+# a Wine server stays up a minute after the last program so that each test
+# does not pay for starting one.
+set -euo pipefail
+loader_for() {
+  case $1 in
+    x86_64) echo /usr/lib/wine/wine64 ;;
+    *) echo /usr/lib/wine/wine ;;
+  esac
+}
+if [[ $1 == --can-run ]]; then
+  loader=$(loader_for "$2")
+  if [[ ! -x $loader ]]; then
+    echo "Wine for $2 is not installed"
+    exit 1
+  fi
+  if ! "$loader" --version >/dev/null 2>&1; then
+    echo "this machine cannot run 32-bit code: its kernel does not run 32-bit programs"
+    exit 1
+  fi
+  exit 0
+fi
+
+export WINEPREFIX=$1 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+program=$2
+shift 2
+# The machine field of the PE header: 0x8664 for x86_64.
+pe=$(od -An -tu4 -j60 -N4 "$program" | tr -d ' ')
+machine=$(od -An -tx1 -j $((pe + 4)) -N2 "$program" | tr -d ' ')
+arch=x86
+[[ $machine == 6486 ]] && arch=x86_64
+loader=$(loader_for $arch)
+
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+      /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
+      /usr/lib/wine/wineserver -w
+    fi
+  ) 9>"$WINEPREFIX.lock"
+fi
+/usr/lib/wine/wineserver -p60 2>/dev/null || true
+exec "$loader" "$program" "$@"
