@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tools/Quoting.h"
+
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   TCommandLine result;
   TFramesOptions& options = result.Options;
@@ -29,10 +31,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (name != "--script" && name != "--script-file" && name != "--png") {
       if (argument.rfind("-", 0) == 0 && argument.size() > 1) {
-        result.Error = "unknown option \"" + argument + "\"; see --help";
+        result.Error = "unknown option " + Quoted(argument) + "; see --help";
       } else {
-        result.Error = "unexpected argument \"" + argument +
-                       "\"; the script goes in --script, --script-file or standard input";
+        result.Error = "unexpected argument " + Quoted(argument) +
+                       "; the script goes in --script, --script-file or standard input";
       }
       return result;
     }
@@ -66,12 +68,19 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 namespace {
 
 // Through stdio rather than streams: a read error (a folder given for a
-// file, say) is then a result with an errno, not an exception.
+// file, say) is then a result with an errno, not an exception. Reading stops
+// just past the largest script, so an endless input ends too.
 bool ReadAll(std::FILE* file, std::string& text) {
   char block[1 << 14];
   size_t got = 0;
-  while ((got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
+  while (text.size() <= kMaxScriptBytes && (got = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, got);
   return !std::ferror(file);
+}
+
+bool TooLarge(const std::string& text, std::string& error) {
+  if (text.size() <= kMaxScriptBytes) return false;
+  error = "the script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MiB";
+  return true;
 }
 
 }  // namespace
@@ -83,15 +92,17 @@ bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text,
       text = options.Script;
       return true;
     case TFramesOptions::TSource::StandardInput:
-      if (ReadAll(in, text)) return true;
-      error = std::string("cannot read the script from standard input: ") + std::strerror(errno);
-      return false;
+      if (!ReadAll(in, text)) {
+        error = std::string("cannot read the script from standard input: ") + std::strerror(errno);
+        return false;
+      }
+      return !TooLarge(text, error);
     case TFramesOptions::TSource::File: {
       std::FILE* file = std::fopen(options.Script.c_str(), "rb");
       const bool read = file != nullptr && ReadAll(file, text);
-      if (!read) error = "cannot read script file \"" + options.Script + "\": " + std::strerror(errno);
+      if (!read) error = "cannot read script file " + Quoted(options.Script) + ": " + std::strerror(errno);
       if (file != nullptr) std::fclose(file);
-      return read;
+      return read && !TooLarge(text, error);
     }
   }
   return false;
@@ -108,17 +119,19 @@ Options:
   --script-file FILE  read the script from FILE
                       (with neither, the script is read from standard input)
   --vertices          after each frame, also write the scene's vertices
-  --png FILE          after the script, write the window's picture to FILE as
-                      an 8-bit RGB PNG of the client area (457 x 545). Before
+  --png FILE          after the script, write the drawing area's picture to
+                      FILE as an 8-bit RGB PNG (457 x 545; the control panel,
+                      which lies over the drawing, is not part of it). Before
                       any frame the image shows nothing yet, so the picture is
                       the window's background, the system button-face colour.
   -h, --help          show this help
 
 Script: actions separated by newlines or ';'; blank actions are ignored and
-'#' starts a comment that runs to the end of the line.
+'#' starts a comment that runs to the end of the line. At most 16 MiB.
   start               press "Поехали!!!": build the scene, start the timer
-  tick [N]            let N timer periods (100 ms each) pass, default 1; a
-                      frame is drawn at each one while the timer runs
+  tick [N]            let N timer periods (100 ms each) pass, default 1, at
+                      most 864000 (a day); a frame is drawn at each one
+                      while the timer runs
   axis X|Y|Z|ZYX      choose that axis in the radio group (or 0, 1, 2, 3)
   plus, minus         press "+" or "-"; a disabled button ignores the press
   background RRGGBB   press "Фона" and choose the colour RRGGBB (hex, red
@@ -139,8 +152,9 @@ message (F = 1 to 20), one line per vertex I of the figure:
 Errors the program shows while the script runs are written to standard
 error as "wirecube-frames: error shown: TEXT".
 
-Exit status: 0 done, 1 internal error or output that could not be written,
-2 a mistake in the command line or the script (nothing is written then).
+Exit status: 0 done, 1 internal error or output that could not be written
+(the run stops there), 2 a mistake in the command line or the script
+(nothing is written then).
 
 Example:
   wirecube-frames --script "axis Z; start; tick 10" --png cube.png

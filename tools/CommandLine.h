@@ -24,6 +24,9 @@ struct TCommandLine {
 // The arguments after the program's name.
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The largest script read.
+constexpr size_t kMaxScriptBytes = size_t{16} << 20;
+
 // The script's text from wherever the options say (in: standard input), or
 // an error message.
 bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text, std::string& error);

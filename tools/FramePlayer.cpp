@@ -9,6 +9,7 @@
 #include "scene/Scene.h"
 #include "tools/FrameTrace.h"
 #include "tools/PngFile.h"
+#include "tools/Quoting.h"
 
 namespace {
 
@@ -42,11 +43,14 @@ class TFramePlayer {
   TFramePlayer(const TFramePlayer&) = delete;
   TFramePlayer& operator=(const TFramePlayer&) = delete;
 
-  void Play(const std::vector<TAction>& actions) {
-    for (const TAction& action : actions) {
+  // Plays the script's actions as it reads them; stops as soon as the
+  // frames can no longer be written.
+  void Play(std::string_view script) {
+    ForEachAction(script, [this](const TAction& action) {
       Perform(action);
       ReportShownErrors();
-    }
+      return !Trace.Failed();
+    });
   }
 
  private:
@@ -54,7 +58,7 @@ class TFramePlayer {
     switch (action.Kind) {
       case TActionKind::Start: Click(Form1->Button2->Handle()); break;
       case TActionKind::Tick:
-        for (long long i = 0; i < action.Periods; ++i) Driver.AdvanceTime(Form1->Timer1->Interval());
+        for (long long i = 0; i < action.Periods && !Trace.Failed(); ++i) Driver.AdvanceTime(Form1->Timer1->Interval());
         break;
       case TActionKind::Axis: Click(Form1->RadioGroup1->ItemHandle(action.AxisItem)); break;
       case TActionKind::Plus: Click(Form1->Button1->Handle()); break;
@@ -111,7 +115,7 @@ TPixelBuffer WindowPicture() {
 
 }  // namespace
 
-int PlayScript(const std::vector<TAction>& actions, const TPlaySettings& settings, std::FILE* out, std::FILE* err) {
+int PlayScript(std::string_view script, const TPlaySettings& settings, std::FILE* out, std::FILE* err) {
   Application->Initialize();
   Application->CreateForm(Form1);
 
@@ -121,17 +125,18 @@ int PlayScript(const std::vector<TAction>& actions, const TPlaySettings& setting
     TFramePlayer player(driver, trace, settings.Vertices, err);
     // The actions are the user's, so they happen while the program's event
     // loop runs; the loop ends when they do, as if the window were closed.
-    driver.DuringLoop([&player, &actions] { player.Play(actions); });
+    driver.DuringLoop([&player, script] { player.Play(script); });
     Application->Run();
   }
-  if (!trace.Flush()) {
-    std::fprintf(err, "wirecube-frames: cannot write the frames to standard output\n");
+  if (!trace.Flush() || trace.Failed()) {
+    std::fprintf(err, "wirecube-frames: cannot write the frames to standard output: %s\n",
+                 trace.FailureReason().c_str());
     return 1;
   }
   if (!settings.PngFile.empty()) {
     std::string error;
     if (!WritePng(settings.PngFile, WindowPicture(), error)) {
-      std::fprintf(err, "wirecube-frames: cannot write \"%s\": %s\n", settings.PngFile.c_str(), error.c_str());
+      std::fprintf(err, "wirecube-frames: cannot write %s: %s\n", Quoted(settings.PngFile).c_str(), error.c_str());
       return 1;
     }
   }

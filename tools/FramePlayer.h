@@ -13,8 +13,9 @@ struct TPlaySettings {
 };
 
 // Creates the main window as the program does, runs its event loop on the
-// headless backend and plays the actions in it as a user would, writing each
-// frame to out and each error the program shows to err. Returns the exit
-// status: 0, or 1 when the output or the picture could not be written.
-// Throws if the program itself fails, which a correct build never does.
-int PlayScript(const std::vector<TAction>& actions, const TPlaySettings& settings, std::FILE* out, std::FILE* err);
+// headless backend and plays the script's actions in it as a user would,
+// writing each frame to out and each error the program shows to err. The
+// script has been checked. Returns the exit status: 0, or 1 when the output
+// or the picture could not be written, which ends the run at once. Throws
+// if the program itself fails, which a correct build never does.
+int PlayScript(std::string_view script, const TPlaySettings& settings, std::FILE* out, std::FILE* err);

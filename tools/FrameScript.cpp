@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "tools/Quoting.h"
+
 namespace {
 
 constexpr std::string_view kSpace = " \t\r\v\f";
@@ -32,7 +34,9 @@ std::vector<std::string_view> Words(std::string_view s) {
 std::optional<long long> ParsePeriods(std::string_view word) {
   long long value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size() || value < 1) return std::nullopt;
+  if (error != std::errc() || end != word.data() + word.size() || value < 1 || value > kMaxTickPeriods) {
+    return std::nullopt;
+  }
   return value;
 }
 
@@ -88,7 +92,8 @@ std::optional<TAction> ParseAction(const std::vector<std::string_view>& words, s
     if (arguments == 1) {
       const std::optional<long long> periods = ParsePeriods(words[1]);
       if (!periods) {
-        message = "expected a whole number of timer periods, 1 or more";
+        message = "expected a whole number of timer periods from 1 to " + std::to_string(kMaxTickPeriods) +
+                  " (a day)";
         return std::nullopt;
       }
       action.Periods = *periods;
@@ -127,19 +132,19 @@ std::optional<TAction> ParseAction(const std::vector<std::string_view>& words, s
     action.Color = *color;
     return action;
   }
-  message = "unknown action \"" + std::string(name) +
-            "\"; expected start, tick, axis, plus, minus, background or cube";
+  message = "unknown action " + Quoted(name) + "; expected start, tick, axis, plus, minus, background or cube";
   return std::nullopt;
 }
 
 }  // namespace
 
 std::string TScriptError::Describe() const {
-  return "action " + std::to_string(Action) + " (\"" + Text + "\"): " + Message;
+  return "action " + std::to_string(Action) + " (" + Quoted(Text) + "): " + Message;
 }
 
-TScript ParseScript(std::string_view text) {
-  TScript script;
+std::optional<TScriptError> ForEachAction(std::string_view text, const std::function<bool(const TAction&)>& visit) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
   int number = 0;
   while (!text.empty()) {
     const size_t lineEnd = std::min(text.find('\n'), text.size());
@@ -154,16 +159,22 @@ TScript ParseScript(std::string_view text) {
         ++number;
         std::string message;
         const std::optional<TAction> action = ParseAction(Words(piece), message);
-        if (!action) {
-          script.Actions.clear();
-          script.Error = TScriptError{number, std::string(piece), message};
-          return script;
-        }
-        script.Actions.push_back(*action);
+        if (!action) return TScriptError{number, std::string(piece), message};
+        if (visit && !visit(*action)) return std::nullopt;
       }
       if (pieceEnd == line.size()) break;
       line.remove_prefix(pieceEnd + 1);
     }
   }
+  return std::nullopt;
+}
+
+TScript ParseScript(std::string_view text) {
+  TScript script;
+  script.Error = ForEachAction(text, [&script](const TAction& action) {
+    script.Actions.push_back(action);
+    return true;
+  });
+  if (script.Error) script.Actions.clear();
   return script;
 }

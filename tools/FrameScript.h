@@ -1,9 +1,11 @@
-// The frame driver's script language: text in, a list of user actions out.
+// The frame driver's script language: text in, user actions out.
 //
-// Parsing is pure and checks the whole script, so the driver can refuse a
-// script with a mistake anywhere in it before it has played any of it.
+// Parsing is pure, so the driver can check the whole script, and refuse one
+// with a mistake anywhere in it, before it plays any of it; it then plays
+// the actions as it reads them again, keeping none.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,12 +33,16 @@ struct TAction {
   bool operator==(const TAction&) const = default;
 };
 
+// The longest wait a tick action may ask for: a day of 100 ms periods.
+constexpr long long kMaxTickPeriods = 864000;
+
 struct TScriptError {
   int Action = 0;        // counted from 1, blank actions and comments not counted
   std::string Text;      // the action as written, trimmed
   std::string Message;
 
-  // For the user: action 3 ("axis W"): expected X, Y, Z, ZYX or 0 to 3
+  // For the user, the action quoted visibly and cut to a line:
+  // action 3 ("axis W"): expected X, Y, Z, ZYX or 0 to 3
   std::string Describe() const;
 };
 
@@ -46,5 +52,12 @@ struct TScript {
 };
 
 // Actions are separated by newlines or ';'; '#' starts a comment that runs
-// to the end of its line.
+// to the end of its line. Lines may end in CR LF, and a UTF-8 byte-order
+// mark may start the text, as Windows editors write them.
+//
+// Calls visit (if any) with each action in order up to the first mistake,
+// and returns that mistake, or nothing for a script without one. A visit
+// that returns false ends the reading there.
+std::optional<TScriptError> ForEachAction(std::string_view text, const std::function<bool(const TAction&)>& visit);
+// All of the script's actions, or its first mistake.
 TScript ParseScript(std::string_view text);

@@ -1,7 +1,9 @@
 // Writing the frame records.
 #include "tools/FrameTrace.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 #include "platform/core/Application.h"
 
@@ -62,9 +64,12 @@ void TFrameTrace::CanvasLineTo(int x, int y) {
 }
 
 bool TFrameTrace::Flush() {
+  errno = 0;
   if (!Buffer.empty()) std::fwrite(Buffer.data(), 1, Buffer.size(), Out);
   Buffer.clear();
-  return std::fflush(Out) == 0 && !std::ferror(Out);
+  const bool written = std::fflush(Out) == 0 && !std::ferror(Out);
+  if (!written && Failure.empty()) Failure = errno != 0 ? std::strerror(errno) : "write failed";
+  return written;
 }
 
 void TFrameTrace::Word(const char* word) { Buffer += word; }
@@ -98,7 +103,10 @@ void TFrameTrace::Color(TColor color) {
 void TFrameTrace::EndLine() {
   Buffer += '\n';
   if (Buffer.size() >= kFlushAt) {
-    std::fwrite(Buffer.data(), 1, Buffer.size(), Out);
+    errno = 0;
+    if (std::fwrite(Buffer.data(), 1, Buffer.size(), Out) != Buffer.size() && Failure.empty()) {
+      Failure = errno != 0 ? std::strerror(errno) : "write failed";
+    }
     Buffer.clear();
   }
 }

@@ -30,6 +30,10 @@ class TFrameTrace : public ICanvasObserver {
 
   // Hands everything written so far on; false if the stream has failed.
   bool Flush();
+  // Whether writing has failed, and why; nothing more reaches the stream
+  // then.
+  bool Failed() const { return !Failure.empty(); }
+  const std::string& FailureReason() const { return Failure; }
 
  private:
   void Word(const char* word);
@@ -40,5 +44,6 @@ class TFrameTrace : public ICanvasObserver {
 
   std::FILE* Out;
   std::string Buffer;
+  std::string Failure;
   int FrameCount = 0;
 };

@@ -1,7 +1,11 @@
 // wirecube-frames: the command line, the script, and playing it.
 #include "tools/FramesMain.h"
 
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <new>
+#include <optional>
 
 #include "platform/core/Application.h"
 #include "tools/CommandLine.h"
@@ -15,26 +19,35 @@ int Fail(std::FILE* err, const std::string& message, int status) {
   return status;
 }
 
-}  // namespace
-
-int FramesMain(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err) {
+int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err) {
   const TCommandLine commandLine = ParseCommandLine(arguments);
   if (commandLine.Error) return Fail(err, *commandLine.Error, 2);
   const TFramesOptions& options = commandLine.Options;
   if (options.Help) {
-    std::fputs(FramesHelpText(), out);
+    errno = 0;
+    if (std::fputs(FramesHelpText(), out) < 0 || std::fflush(out) != 0) {
+      return Fail(err, std::string("cannot write the help to standard output: ") + std::strerror(errno), 1);
+    }
     return 0;
   }
 
   std::string text;
   std::string error;
   if (!ReadScript(options, in, text, error)) return Fail(err, error, 2);
-  const TScript script = ParseScript(text);
-  if (script.Error) return Fail(err, script.Error->Describe(), 2);
+  // The whole script is checked before any of it plays.
+  if (const std::optional<TScriptError> mistake = ForEachAction(text, nullptr)) return Fail(err, mistake->Describe(), 2);
 
+  TApplicationScope platform;
+  return PlayScript(text, {options.Vertices, options.PngFile}, out, err);
+}
+
+}  // namespace
+
+int FramesMain(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out, std::FILE* err) {
   try {
-    TApplicationScope platform;
-    return PlayScript(script.Actions, {options.Vertices, options.PngFile}, out, err);
+    return Run(arguments, in, out, err);
+  } catch (const std::bad_alloc&) {
+    return Fail(err, "out of memory", 1);
   } catch (const std::exception& exception) {
     // The window's description is built in, so this is a fault of the build.
     return Fail(err, std::string("internal error: ") + exception.what(), 1);

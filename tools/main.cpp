@@ -1,5 +1,6 @@
 // wirecube-frames: plays a script of user actions on wirecube's main window
 // without a screen and writes every frame it draws; see --help.
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,5 +8,10 @@
 #include "tools/FramesMain.h"
 
 int main(int argc, char** argv) {
+#ifdef SIGPIPE
+  // A reader that stops reading is an output that cannot be written: the
+  // driver says so and ends with status 1, rather than dying silently.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
   return FramesMain(std::vector<std::string>(argv + 1, argv + argc), stdin, stdout, stderr);
 }

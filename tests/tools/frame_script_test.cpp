@@ -25,7 +25,7 @@ TAction CubeCancel() { return {.Kind = TActionKind::Cube, .Cancel = true}; }
 
 struct GoodCase {
   const char* name;
-  const char* text;
+  std::string_view text;
   std::vector<TAction> actions;
 };
 
@@ -54,12 +54,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"CommentRunsToEndOfLine", "start # go; plus\ntick", {Start(), Tick(1)}},
         GoodCase{"WindowsLineEndsAndTabs", "start\r\ntick\t2\r\n", {Start(), Tick(2)}},
         GoodCase{"HexDigitsInEitherCase", "cube aBcDeF", {Cube(MakeColor(0xab, 0xcd, 0xef))}},
-        GoodCase{"LargeTickCount", "tick 1000000", {Tick(1000000)}}),
+        GoodCase{"TickOfADay", "tick 864000", {Tick(864000)}},
+        GoodCase{"ByteOrderMarkAndWindowsLineEnds", "\xEF\xBB\xBFstart\r\ntick 2\r\n", {Start(), Tick(2)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadCase {
   const char* name;
-  const char* text;
+  std::string_view text;
   const char* error;
 };
 
@@ -91,17 +92,33 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"AxisNamesAreAsTheRadioItemsRead", "axis z", "action 1 (\"axis z\"): expected X, Y, Z, ZYX or 0 to 3"},
         BadCase{"AxisWithoutArgument", "axis", "action 1 (\"axis\"): expected X, Y, Z, ZYX or 0 to 3"},
         BadCase{"AxisWithTwoArguments", "axis X Y", "action 1 (\"axis X Y\"): axis takes one argument"},
-        BadCase{"TickZero", "tick 0", "action 1 (\"tick 0\"): expected a whole number of timer periods, 1 or more"},
+        BadCase{"TickZero", "tick 0", "action 1 (\"tick 0\"): expected a whole number of timer periods from 1 to 864000 (a day)"},
         BadCase{"TickNegative", "tick -2",
-                "action 1 (\"tick -2\"): expected a whole number of timer periods, 1 or more"},
+                "action 1 (\"tick -2\"): expected a whole number of timer periods from 1 to 864000 (a day)"},
         BadCase{"TickFraction", "tick 1.5",
-                "action 1 (\"tick 1.5\"): expected a whole number of timer periods, 1 or more"},
+                "action 1 (\"tick 1.5\"): expected a whole number of timer periods from 1 to 864000 (a day)"},
         BadCase{"TickWithSign", "tick +3",
-                "action 1 (\"tick +3\"): expected a whole number of timer periods, 1 or more"},
+                "action 1 (\"tick +3\"): expected a whole number of timer periods from 1 to 864000 (a day)"},
         BadCase{"TickTrailingLetter", "tick 10x",
-                "action 1 (\"tick 10x\"): expected a whole number of timer periods, 1 or more"},
+                "action 1 (\"tick 10x\"): expected a whole number of timer periods from 1 to 864000 (a day)"},
         BadCase{"TickTooLarge", "tick 99999999999999999999",
-                "action 1 (\"tick 99999999999999999999\"): expected a whole number of timer periods, 1 or more"},
+                "action 1 (\"tick 99999999999999999999\"): expected a whole number of timer periods from 1 to 864000 (a day)"},
+        BadCase{"TickBeyondADay", "tick 864001",
+                "action 1 (\"tick 864001\"): expected a whole number of timer periods from 1 to 864000 (a day)"},
+        // What the user wrote is quoted so that every byte shows, and cut to
+        // a line.
+        BadCase{"NulByte", std::string_view("start\n\0tick\n", 12),
+                "action 2 (\"\\0tick\"): unknown action \"\\0tick\"; expected start, tick, axis, plus, minus, "
+                "background or cube"},
+        BadCase{"NoBreakSpace", "tick\xC2\xA0" "2",
+                "action 1 (\"tick\\u{00A0}2\"): unknown action \"tick\\u{00A0}2\"; expected start, tick, axis, "
+                "plus, minus, background or cube"},
+        BadCase{"NotUtf8", "axis \xFF", "action 1 (\"axis \\xff\"): expected X, Y, Z, ZYX or 0 to 3"},
+        BadCase{"CyrillicShownAsItIs", "старт", "action 1 (\"старт\"): unknown action \"старт\"; expected start, "
+                "tick, axis, plus, minus, background or cube"},
+        BadCase{"LongTokenCutToALine", "axis XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX",
+                "action 1 (\"axis XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX\"... (105 bytes)): expected X, Y, "
+                "Z, ZYX or 0 to 3"},
         BadCase{"TickTwoArguments", "tick 1 2", "action 1 (\"tick 1 2\"): tick takes at most one argument"},
         BadCase{"StartWithArgument", "start now", "action 1 (\"start now\"): start takes no arguments"},
         BadCase{"PlusWithArgument", "plus 2", "action 1 (\"plus 2\"): plus takes no arguments"},
