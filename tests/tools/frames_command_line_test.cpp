@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"MistakeAfterFrames", {"--script", "start; tick; axis W"}, "",
                      "action 3 (\"axis W\"): expected X, Y, Z, ZYX or 0 to 3"},
         BadInputCase{"MistakeOnStandardInput", {}, "start\ntick 2\n\ntick 0\n",
-                     "action 3 (\"tick 0\"): expected a whole number of timer periods, 1 or more"},
+                     "action 3 (\"tick 0\"): expected a whole number of timer periods from 1 to 864000 (a day)"},
         BadInputCase{"MissingScriptFile", {"--script-file", "/nonexistent/wirecube.script"}, "",
                      "cannot read script file \"/nonexistent/wirecube.script\": No such file or directory"},
         BadInputCase{"ScriptFileIsAFolder", {"--script-file", "/"}, "",
