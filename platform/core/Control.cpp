@@ -69,12 +69,12 @@ void TControl::SetEnabled(bool enabled) {
 }
 
 bool TControl::SetProperty(const std::string& name, const TFormValue& value) {
-  if (name == "Left") SetBounds(value.AsInt(), FTop, FWidth, FHeight);
-  else if (name == "Top") SetBounds(FLeft, value.AsInt(), FWidth, FHeight);
-  else if (name == "Width") SetBounds(FLeft, FTop, value.AsInt(), FHeight);
-  else if (name == "Height") SetBounds(FLeft, FTop, FWidth, value.AsInt());
+  if (name == "Left") SetBounds(value.AsInt(-kMaxPosition - 1, kMaxPosition), FTop, FWidth, FHeight);
+  else if (name == "Top") SetBounds(FLeft, value.AsInt(-kMaxPosition - 1, kMaxPosition), FWidth, FHeight);
+  else if (name == "Width") SetBounds(FLeft, FTop, value.AsInt(0, kMaxSize), FHeight);
+  else if (name == "Height") SetBounds(FLeft, FTop, FWidth, value.AsInt(0, kMaxSize));
   else if (name == "Caption") SetCaption(value.AsString());
-  else if (name == "TabOrder") SetTabOrder(value.AsInt());
+  else if (name == "TabOrder") SetTabOrder(value.AsInt(0, kMaxPosition));
   else if (name == "Enabled") SetEnabled(value.AsBool());
   else return TComponent::SetProperty(name, value);
   return true;

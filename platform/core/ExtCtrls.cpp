@@ -1,6 +1,8 @@
 // The timer component.
 #include "platform/core/ExtCtrls.h"
 
+#include <cstdint>
+
 #include "platform/core/Application.h"
 #include "platform/core/Form.h"
 #include "platform/core/FormDescription.h"
@@ -11,7 +13,7 @@ TTimer::~TTimer() {
 
 bool TTimer::SetProperty(const std::string& name, const TFormValue& value) {
   if (name == "Enabled") SetEnabled(value.AsBool());
-  else if (name == "Interval") SetInterval(value.AsInt());
+  else if (name == "Interval") SetInterval(value.AsInt(0, INT32_MAX));
   else return TComponent::SetProperty(name, value);
   return true;
 }

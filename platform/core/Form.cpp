@@ -27,9 +27,9 @@ bool TForm::SetProperty(const std::string& name, const TFormValue& value) {
     SetCaption(value.AsString());
     FWindow->SetCaption(Caption());
   } else if (name == "ClientWidth") {
-    FClientWidth = value.AsInt();
+    FClientWidth = value.AsInt(1, kMaxSize);
   } else if (name == "ClientHeight") {
-    FClientHeight = value.AsInt();
+    FClientHeight = value.AsInt(1, kMaxSize);
   } else if (name == "Color") {
     FColor = ColorFromValue(value);
   } else if (name == "BorderStyle") {
@@ -39,7 +39,7 @@ bool TForm::SetProperty(const std::string& name, const TFormValue& value) {
   } else if (name == "Font.Name") {
     FFont.Name = value.AsString();
   } else if (name == "Font.Height") {
-    FFont.Height = value.AsInt();
+    FFont.Height = value.AsInt(-1000, 1000);
   } else if (name == "Font.Color") {
     FFont.Color = ColorFromValue(value);
   } else if (name == "Font.Charset") {
@@ -47,11 +47,9 @@ bool TForm::SetProperty(const std::string& name, const TFormValue& value) {
   } else if (name == "Font.Style") {
     if (!value.AsStringList().empty()) value.Reject("font styles are not supported");
   } else if (name == "PixelsPerInch") {
-    FPixelsPerInch = value.AsInt();
-    if (FPixelsPerInch <= 0) value.Reject("PixelsPerInch must be positive");
+    FPixelsPerInch = value.AsInt(24, 1200);
   } else if (name == "TextHeight") {
-    FTextHeight = value.AsInt();
-    if (FTextHeight <= 0) value.Reject("TextHeight must be positive");
+    FTextHeight = value.AsInt(1, 1000);
   } else if (name == "OldCreateOrder") {
     value.AsBool();  // components are always created in the description's order
   } else {

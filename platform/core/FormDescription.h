@@ -18,7 +18,12 @@
 //
 // A value is a whole number, a quoted string (with \" and \\ escapes), an
 // identifier (true, clNavy, Button1Click...), a list of strings, or a block
-// of hexadecimal bytes.
+// of hexadecimal bytes. A UTF-8 byte-order mark may start the text.
+//
+// The reader's limits, so that no text can exhaust the stack or memory or
+// make the layout's arithmetic overflow: the whole text (and so any bytes
+// block in it), strings, lists and the nesting of blocks are bounded below,
+// and each property checks its own range (positions, sizes, resolutions).
 #pragma once
 
 #include <cstdint>
@@ -37,6 +42,15 @@ class EFormError : public Exception {
   std::string What;
 };
 
+constexpr size_t kMaxDescriptionBytes = size_t{1} << 20;
+constexpr int kMaxNesting = 16;
+constexpr size_t kMaxStringBytes = 4096;
+constexpr size_t kMaxListItems = 256;
+// Positions run from -kMaxPosition - 1 to kMaxPosition, sizes from 0 (a
+// window's client area from 1) to kMaxSize.
+constexpr int kMaxPosition = 32767;
+constexpr int kMaxSize = 16384;
+
 class TFormValue {
  public:
   enum class TKind { Integer, String, Identifier, StringList, Bytes };
@@ -51,6 +65,8 @@ class TFormValue {
   // Typed reads for property setters; each throws EFormError naming the
   // line and what was expected when the value is of another kind.
   int AsInt() const;
+  // A whole number from least to most.
+  int AsInt(int least, int most) const;
   bool AsBool() const;
   const std::string& AsString() const;
   const std::string& AsIdentifier() const;

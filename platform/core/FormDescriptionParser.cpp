@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 
 #include "platform/core/Exception.h"
 #include "platform/core/FormDescription.h"
@@ -27,6 +28,33 @@ bool IsIdentifier(std::string_view s, bool dotted) {
   return s.back() != '.';
 }
 
+// Whether s is well-formed UTF-8 without control characters.
+bool IsCleanText(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(s[at]); };
+    const unsigned char first = byte(i);
+    if (first < 0x80) {
+      if (first < 0x20 || first == 0x7F) return false;
+      ++i;
+      continue;
+    }
+    const size_t length = first >= 0xC2 && first < 0xE0 ? 2 : first >= 0xE0 && first < 0xF0 ? 3
+                          : first >= 0xF0 && first < 0xF5 ? 4 : 0;
+    if (length == 0 || i + length > s.size()) return false;
+    unsigned code = first & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+      if ((byte(i + k) & 0xC0) != 0x80) return false;
+      code = code << 6 | (byte(i + k) & 0x3F);
+    }
+    constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[length] || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF || (code >= 0x80 && code < 0xA0)) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
 // Reads a quoted string at the front of s and removes it from s.
 std::string TakeString(std::string_view& s, int line) {
   std::string out;
@@ -34,7 +62,11 @@ std::string TakeString(std::string_view& s, int line) {
   while (!s.empty()) {
     const char c = s.front();
     s.remove_prefix(1);
-    if (c == '"') return out;
+    if (c == '"') {
+      if (out.size() > kMaxStringBytes) Fail(line, "a string is longer than " + std::to_string(kMaxStringBytes) + " bytes");
+      if (!IsCleanText(out)) Fail(line, "a string must be UTF-8 text without control characters");
+      return out;
+    }
     if (c == '\\') {
       if (s.empty() || (s.front() != '"' && s.front() != '\\')) Fail(line, "unknown escape in string");
       out += s.front();
@@ -55,6 +87,7 @@ std::vector<std::string> ParseStringList(std::string_view s, int line) {
   }
   for (;;) {
     if (s.empty() || s.front() != '"') Fail(line, "list items must be quoted strings");
+    if (items.size() == kMaxListItems) Fail(line, "a list has more than " + std::to_string(kMaxListItems) + " items");
     items.push_back(TakeString(s, line));
     s = Trim(s);
     if (!s.empty() && s.front() == ',') {
@@ -80,12 +113,17 @@ class TParser {
   explicit TParser(std::string_view text) : Text(text) {}
 
   TFormNode ParseDocument() {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (Text.substr(0, kByteOrderMark.size()) == kByteOrderMark) Position = kByteOrderMark.size();
+    if (Text.size() > kMaxDescriptionBytes) {
+      Fail(1, "the description is larger than " + std::to_string(kMaxDescriptionBytes >> 20) + " MiB");
+    }
     std::string_view line;
     while (NextLine(line)) {
       if (Root) Fail(LineNumber, "text after the top-level component");
       TFormNode root;
       if (!ParseHeader(line, root)) Fail(LineNumber, "expected 'Name: Class {'");
-      ParseBody(root);
+      ParseBody(root, 1);
       Root = true;
       Result = std::move(root);
     }
@@ -122,14 +160,16 @@ class TParser {
     return true;
   }
 
-  void ParseBody(TFormNode& node) {
+  // depth: how many blocks hold this one's properties, itself included.
+  void ParseBody(TFormNode& node, int depth) {
     const int opened = node.Line;
     std::string_view line;
     while (NextLine(line)) {
       if (line == "}") return;
       TFormNode child;
       if (ParseHeader(line, child)) {
-        ParseBody(child);
+        if (depth == kMaxNesting) Fail(LineNumber, "blocks are nested more than " + std::to_string(kMaxNesting) + " deep");
+        ParseBody(child, depth + 1);
         node.Children.push_back(std::move(child));
         continue;
       }
@@ -213,6 +253,13 @@ void TFormValue::Reject(const std::string& what) const { Fail(Line, what); }
 
 int TFormValue::AsInt() const {
   if (Kind != TKind::Integer || Integer < INT32_MIN || Integer > INT32_MAX) Reject("expected a whole number");
+  return static_cast<int>(Integer);
+}
+
+int TFormValue::AsInt(int least, int most) const {
+  if (Kind != TKind::Integer || Integer < least || Integer > most) {
+    Reject("expected a whole number from " + std::to_string(least) + " to " + std::to_string(most));
+  }
   return static_cast<int>(Integer);
 }
 

@@ -20,6 +20,13 @@ TPixelBuffer DecodePicture(std::string_view file) {
   int width = 0;
   int height = 0;
   int channels = 0;
+  // The header first: a few bytes must not make us allocate gigabytes.
+  const auto* bytes = reinterpret_cast<const stbi_uc*>(file.data());
+  if (stbi_info_from_memory(bytes, static_cast<int>(file.size()), &width, &height, &channels) != 0 &&
+      (width > kMaxPictureSide || height > kMaxPictureSide)) {
+    throw Exception("The picture is larger than " + std::to_string(kMaxPictureSide) + " by " +
+                    std::to_string(kMaxPictureSide) + " pixels");
+  }
   const std::unique_ptr<stbi_uc, void (*)(void*)> rgb(
       stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.data()), static_cast<int>(file.size()), &width,
                             &height, &channels, 3),

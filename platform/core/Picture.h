@@ -6,6 +6,9 @@
 
 #include "platform/core/Backend.h"
 
-// Decodes a Windows bitmap file (BMP). Throws Exception saying what is wrong
-// when the bytes are not a bitmap this program can show.
+constexpr int kMaxPictureSide = 4096;
+
+// Decodes a Windows bitmap file (BMP) of at most kMaxPictureSide pixels a
+// side. Throws Exception saying what is wrong when the bytes are not a
+// bitmap this program can show.
 TPixelBuffer DecodePicture(std::string_view file);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "app/WinMain.h"
 #include "platform/core/Resources.h"
@@ -44,7 +45,7 @@ const TFault kFaults[] = {
     {"property set twice", "Interval = 100", "Interval = 100\n    Interval = 200", "Interval = 200",
      "property Interval of Timer1 is set twice."},
     {"bad number", "Interval = 100", "Interval = fast", "Interval = fast",
-     "bad value for Interval of Timer1: expected a whole number."},
+     "bad value for Interval of Timer1: expected a whole number from 0 to 2147483647."},
     {"bad colour", "Color = clNavy", "Color = clPurple", "Color = clPurple",
      "bad value for Color of ColorDialog1: unknown colour clPurple."},
     {"a bevel no backend draws", "Panel1: TPanel {", "Panel1: TPanel {\n    BevelOuter = bvLowered",
@@ -53,6 +54,12 @@ const TFault kFaults[] = {
      "bad value for Color of Panel1: a panel has the window's colour, clBtnFace."},
     {"a picture that is not a bitmap", "Picture = bytes {\n        424d", "Picture = bytes {\n        434d",
      "Picture = bytes", "bad value for Picture of Image2: Not a picture this program can show: Image not of any known type, or corrupt."},
+    {"a client area too wide to scale", "ClientWidth = 457", "ClientWidth = 2147483647", "ClientWidth = 2147483647",
+     "bad value for ClientWidth of Form1: expected a whole number from 1 to 16384."},
+    {"a negative size", "Width = 49", "Width = -49", "Width = -49",
+     "bad value for Width of Button5: expected a whole number from 0 to 16384."},
+    {"a picture too large to show", "2800000048000000", "2800000000200000", "Picture = bytes",
+     "bad value for Picture of Image2: The picture is larger than 4096 by 4096 pixels."},
     {"item index beyond the items", "ItemIndex = 3", "ItemIndex = 4", "ItemIndex = 4",
      "bad value for ItemIndex of RadioGroup1: Item index 4 out of bounds."},
     {"syntax error", "Width = 320", "Width == 320", "Width == 320", "bad value '= 320'"},
@@ -97,5 +104,28 @@ TEST_P(FaultyDescription, EntryShowsTheFaultWithItsLineAndReturnsZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyDescription, ::testing::ValuesIn(kFaults));
+
+// Values the window's platform allows stay allowed, though the program does
+// not use them: no axis chosen, no items at all, a timer that never ticks.
+TEST_F(FaultyDescription, ValuesThatMayBeIntendedAreAccepted) {
+  std::string text(ResourceBytes("TFORM1"));
+  for (const auto& [from, to] : {std::pair<std::string, std::string>{"ItemIndex = 3", "ItemIndex = -1"},
+                                 {"Items = [\"X\", \"Y\", \"Z\", \"ZYX\"]", "Items = []"},
+                                 {"Interval = 100", "Interval = 0"}}) {
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  }
+  TResourceOverride legal("TFORM1", text);
+  Application->CreateForm(Form1);
+  ASSERT_NE(Form1, nullptr);
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), -1);
+  EXPECT_TRUE(Form1->RadioGroup1->Items().empty());
+  Click(Form1->Button2);
+  EXPECT_TRUE(Form1->Timer1->Enabled());
+  Wait(1000);
+  EXPECT_EQ(Native(Form1->Image1).PresentCount, 0) << "an interval of 0 never ticks";
+  EXPECT_TRUE(Driver().ErrorsShown.empty());
+}
 
 }  // namespace

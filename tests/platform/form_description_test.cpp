@@ -11,17 +11,7 @@
 
 namespace {
 
-using ::testing::HasSubstr;
 using TKind = TFormValue::TKind;
-
-std::string ParseError(std::string_view text) {
-  try {
-    ParseFormDescription(text);
-  } catch (const Exception& e) {
-    return e.Message;
-  }
-  return "(parsed without error)";
-}
 
 // Every construct the format has, with comments and blank lines between.
 constexpr std::string_view kEverything = R"(# The window.
@@ -107,39 +97,88 @@ struct TBadText {
 };
 
 const TBadText kBadTexts[] = {
-    {"empty document", "", 1, "no component"},
-    {"only comments", "# one\n\n# two\n", 3, "no component"},
+    {"empty document", "", 1, "no component in the description"},
+    {"only comments", "# one\n\n# two\n", 3, "no component in the description"},
     {"unclosed block", "Form1: TForm1 {\n  Left = 1\n", 1, "block of Form1 is not closed"},
     {"unclosed inner block", "Form1: TForm1 {\n  Panel1: TPanel {\n    Left = 1\n}\n", 1, "block of Form1 is not closed"},
     {"text after the top level", "Form1: TForm1 {\n}\n\nForm2: TForm1 {\n}\n", 4, "text after the top-level component"},
     {"stray closing brace", "Form1: TForm1 {\n}\n}\n", 3, "text after the top-level component"},
     {"header without colon", "Form1 TForm1 {\n}\n", 1, "expected 'Name: Class {'"},
     {"bad number", "Form1: TForm1 {\n  Left = 12x\n}\n", 2, "bad number '12x'"},
-    {"number out of range", "Form1: TForm1 {\n  Left = 99999999999999999999\n}\n", 2, "bad number"},
-    {"bare minus", "Form1: TForm1 {\n  Left = -\n}\n", 2, "bad number"},
+    {"number out of range", "Form1: TForm1 {\n  Left = 99999999999999999999\n}\n", 2,
+     "bad number '99999999999999999999'"},
+    {"bare minus", "Form1: TForm1 {\n  Left = -\n}\n", 2, "bad number '-'"},
     {"bad value", "Form1: TForm1 {\n  Caption = 'single'\n}\n", 2, "bad value ''single''"},
     {"missing value", "Form1: TForm1 {\n  Caption =\n}\n", 2, "missing value"},
-    {"no equals sign", "Form1: TForm1 {\n  Left 5\n}\n", 2, "expected 'Property = value'"},
+    {"no equals sign", "Form1: TForm1 {\n  Left 5\n}\n", 2, "expected 'Property = value' or 'Name: Class {'"},
     {"bad property name", "Form1: TForm1 {\n  1Left = 5\n}\n", 2, "bad property name '1Left'"},
     {"unclosed string", "Form1: TForm1 {\n  Caption = \"abc\n}\n", 2, "string not closed"},
-    {"unknown escape", "Form1: TForm1 {\n  Caption = \"a\\n\"\n}\n", 2, "unknown escape"},
+    {"unknown escape", "Form1: TForm1 {\n  Caption = \"a\\n\"\n}\n", 2, "unknown escape in string"},
     {"text after a string", "Form1: TForm1 {\n  Caption = \"a\" b\n}\n", 2, "unexpected text after string"},
+    {"control character in a string", "Form1: TForm1 {\n  Caption = \"a\tb\"\n}\n", 2,
+     "a string must be UTF-8 text without control characters"},
+    {"string that is not UTF-8", "Form1: TForm1 {\n  Caption = \"\xFF\"\n}\n", 2,
+     "a string must be UTF-8 text without control characters"},
     {"unquoted list item", "Form1: TForm1 {\n  Items = [X]\n}\n", 2, "list items must be quoted strings"},
     {"unclosed list", "Form1: TForm1 {\n  Items = [\"X\"\n}\n", 2, "expected , or ] in list"},
-    {"odd hex digits", "Form1: TForm1 {\n  Picture = bytes {\n    4242\n    424\n  }\n}\n", 4, "odd number of hexadecimal digits"},
+    {"odd hex digits", "Form1: TForm1 {\n  Picture = bytes {\n    4242\n    424\n  }\n}\n", 4,
+     "odd number of hexadecimal digits"},
     {"bad hex digit", "Form1: TForm1 {\n  Picture = bytes {\n    4g\n  }\n}\n", 3, "bad hexadecimal digit"},
     {"unclosed bytes block", "Form1: TForm1 {\n  Picture = bytes {\n    4242\n", 2, "bytes block is not closed"},
 };
 
 void PrintTo(const TBadText& bad, std::ostream* os) { *os << bad.What; }
 
+// The mistake as data: its line and what is wrong.
+EFormError ParseFailure(std::string_view text) {
+  try {
+    ParseFormDescription(text);
+  } catch (const EFormError& e) {
+    return e;
+  }
+  return EFormError(0, "(parsed without error)");
+}
+
 class BadFormText : public ::testing::TestWithParam<TBadText> {};
 
-TEST_P(BadFormText, FailsNamingTheLine) {
-  const TBadText& bad = GetParam();
-  const std::string message = ParseError(bad.Text);
-  EXPECT_THAT(message, HasSubstr("line " + std::to_string(bad.Line) + ": ")) << bad.What;
-  EXPECT_THAT(message, HasSubstr(bad.Says)) << bad.What;
+TEST_P(BadFormText, FailsNamingTheLineAndTheMistake) {
+  const EFormError error = ParseFailure(GetParam().Text);
+  EXPECT_EQ(error.Line, GetParam().Line);
+  EXPECT_EQ(error.What, GetParam().Says);
+  EXPECT_EQ(error.Message, "line " + std::to_string(GetParam().Line) + ": " + GetParam().Says);
+}
+
+// The reader's limits: whatever the text, parsing ends with a message, never
+// by running out of stack or memory.
+std::string Nested(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "P" + std::to_string(i) + ": TPanel {\n";
+  for (int i = 0; i < depth; ++i) text += "}\n";
+  return text;
+}
+
+TEST(FormLimits, BlocksNestSixteenDeepAndNoDeeper) {
+  EXPECT_NO_THROW(ParseFormDescription(Nested(16)));
+  const EFormError error = ParseFailure(Nested(17));
+  EXPECT_EQ(error.Line, 17);
+  EXPECT_EQ(error.What, "blocks are nested more than 16 deep");
+  EXPECT_EQ(ParseFailure(Nested(30000)).Line, 17) << "a deep text fails as soon as it is too deep";
+}
+
+TEST(FormLimits, SizesOfTheTextAndItsValuesAreBounded) {
+  const std::string longString = "F: TForm1 {\n  Caption = \"" + std::string(4097, 'x') + "\"\n}\n";
+  EXPECT_EQ(ParseFailure(longString).What, "a string is longer than 4096 bytes");
+  std::string longList = "F: TForm1 {\n  Items = [";
+  for (int i = 0; i < 257; ++i) longList += std::string(i > 0 ? ", " : "") + "\"x\"";
+  EXPECT_EQ(ParseFailure(longList + "]\n}\n").What, "a list has more than 256 items");
+  const std::string bigText = "F: TForm1 {\n" + std::string(1 << 20, '#') + "\n}\n";
+  EXPECT_EQ(ParseFailure(bigText).What, "the description is larger than 1 MiB");
+}
+
+TEST(FormLimits, AByteOrderMarkMayStartTheText) {
+  const TFormNode root = ParseFormDescription("\xEF\xBB\xBF" "Form1: TForm1 {\n  Left = 1\n}\n");
+  EXPECT_EQ(root.Name, "Form1");
+  EXPECT_EQ(root.Line, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, BadFormText, ::testing::ValuesIn(kBadTexts));
@@ -170,13 +209,15 @@ TEST(FormValue, TypedReadsRejectOtherKindsNamingTheLine) {
       {"string as name", [](const TFormValue& v) { v.AsIdentifier(); }, text, "line 2: expected a name"},
       {"name as list", [](const TFormValue& v) { v.AsStringList(); }, name, "line 3: expected a list of strings"},
       {"number as bytes", [](const TFormValue& v) { v.AsBytes(); }, seven, "line 5: expected a bytes block"},
+      {"number out of its range", [](const TFormValue& v) { v.AsInt(8, 10); }, seven,
+       "line 5: expected a whole number from 8 to 10"},
   };
   for (const TRead& read : reads) {
     try {
       read.Read(read.Value);
       ADD_FAILURE() << read.What << " did not throw";
-    } catch (const Exception& e) {
-      EXPECT_THAT(e.Message, HasSubstr(read.Says)) << read.What;
+    } catch (const EFormError& e) {
+      EXPECT_EQ(e.Message, read.Says) << read.What;
     }
   }
 }
