@@ -21,7 +21,12 @@ else()
   if(WIRECUBE_WERROR)
     target_compile_options(wirecube_flags INTERFACE -Werror)
   endif()
-  if(WIRECUBE_SANITIZE)
+  if(WIRECUBE_FUZZ)
+    # Coverage for libFuzzer in everything the fuzz targets run.
+    target_compile_options(wirecube_flags INTERFACE
+      -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    target_link_options(wirecube_flags INTERFACE -fsanitize=address,undefined)
+  elseif(WIRECUBE_SANITIZE)
     target_compile_options(wirecube_flags INTERFACE
       -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(wirecube_flags INTERFACE -fsanitize=address,undefined)

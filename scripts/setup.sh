@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libstb-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
   g++-mingw-w64-x86-64-posix
-  xvfb xauth xdotool imagemagick jwm wmctrl x11-utils
+  xvfb xauth xdotool imagemagick jwm wmctrl x11-utils strace
 )
 
 missing=()

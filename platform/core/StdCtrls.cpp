@@ -42,7 +42,7 @@ void TButton::Click() {
 }
 
 // One radio button of the group: not a component, just the group's helper.
-class TRadioGroup::TItemButton : private ::INativeEventSink {
+class TRadioGroup::TItemButton final : private ::INativeEventSink {
  public:
   TItemButton(TRadioGroup& group, int index) : Group(group), Index(index) {
     Handle = Application->Native().MakeControl(TNativeKind::RadioButton, group.Window(), group.Handle(), *this);

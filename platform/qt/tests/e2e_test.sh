@@ -27,10 +27,11 @@ start_button=(110 524)   # "Поехали!!!"
 background_button=(274 484)  # "Фона"
 axis_z=(167 508)         # the indicator of radio item "Z"
 
+# launch [COMMAND...]: starts the program, under COMMAND if given.
 launch() {
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -m 700 "$XDG_RUNTIME_DIR"
-  "$program" >"$work/stdout" 2>"$work/stderr" &
+  "$@" "$program" >"$work/stdout" 2>"$work/stderr" &
   pid=$!
   window=$(xsession_window "=)")
   [[ -n "$window" ]] || fail "the window did not appear"
@@ -138,6 +139,75 @@ case_keyboard() {
   read -r count reach < <(colour_reach "$work/compound.png" FFFF00)
   ((reach > 181)) || fail "Down did not choose the compound turn (reach $reach)"
   close_and_check_exit
+}
+
+# Opens the colour dialog with "Фона" and cancels it with Escape.
+open_and_cancel_colour_dialog() {
+  xsession_click "$window" "${background_button[@]}"
+  local dialog
+  dialog=$(xsession_window "Select Color") || true
+  [[ -n "$dialog" ]] || fail "the colour dialog did not open"
+  xdotool windowactivate --sync "$dialog"
+  sleep 0.3
+  xdotool key Escape
+  timeout 10 bash -c "while xdotool search --onlyvisible --name '^Select Color\$' >/dev/null; do sleep 0.1; done" ||
+    fail "the colour dialog did not close"
+}
+
+# The program writes no file: under strace, through a start, a colour dialog
+# and the close, no call creates, renames, removes or truncates a file or
+# opens one for writing, /dev/null aside.
+case_writes_nothing() {
+  xsession_start
+  launch strace -f -qq -o "$work/calls" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,ftruncate
+  xsession_click "$window" "${start_button[@]}"
+  sleep 0.5
+  open_and_cancel_colour_dialog
+  close_and_check_exit
+  local writes
+  writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|rename|link\(|linkat|unlink|mkdir|rmdir|truncate' "$work/calls" |
+    grep -vE '= -1 |"/dev/null"' || true)
+  [[ -z "$writes" ]] || fail "the program wrote: $(head -c 600 <<<"$writes")"
+}
+
+# While the modal colour dialog is open the window is blocked, as a dialog's
+# owner is on every desktop: a request to close it is refused without harm,
+# the dialog stays, and once the dialog is dismissed the close ends the
+# program.
+case_close_with_dialog_open() {
+  xsession_start
+  launch
+  xsession_click "$window" "${start_button[@]}"
+  sleep 0.5
+  xsession_click "$window" "${background_button[@]}"
+  local dialog
+  dialog=$(xsession_window "Select Color") || true
+  [[ -n "$dialog" ]] || fail "the colour dialog did not open"
+  wmctrl -i -c "$window"
+  sleep 1
+  kill -0 "$pid" 2>/dev/null || fail "the program ended while its dialog was open"
+  xdotool search --onlyvisible --name '^Select Color$' >/dev/null || fail "the colour dialog went away"
+  xdotool windowactivate --sync "$dialog"
+  sleep 0.3
+  xdotool key Escape
+  sleep 0.5
+  close_and_check_exit
+}
+
+# A minute of spinning, with the colour dialog opened and cancelled along the
+# way, then the close: in the sanitizer build LeakSanitizer reports any leak
+# at exit, which fails the run.
+case_minute_with_dialogs() {
+  xsession_start
+  launch
+  xsession_click "$window" "${start_button[@]}"
+  local round
+  for round in 1 2 3 4; do
+    sleep 14
+    open_and_cancel_colour_dialog
+  done
+  close_and_check_exit
+  [[ ! -s "$work/stderr" ]] || fail "the program reported: $(head -c 600 "$work/stderr")"
 }
 
 case_background_colour() {
