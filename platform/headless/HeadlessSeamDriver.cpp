@@ -79,6 +79,7 @@ class THeadlessSeamDriver : public ISeamDriver {
   }
 
   TPixelBuffer WindowIcon() override { return Window().Icon; }
+  bool TimeIsSimulated() const override { return true; }
 
   THeadlessDriver Driver{Application->Native()};
   THeadlessSeamDriver() { Driver.AnswerOnce = true; }

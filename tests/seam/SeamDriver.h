@@ -51,6 +51,10 @@ class ISeamDriver {
   virtual TPixelBuffer ShownPixels(const TControl& control) = 0;
   // The window's icon as shown.
   virtual TPixelBuffer WindowIcon() = 0;
+
+  // Whether time passes only when told to, so that the same actions always
+  // give the same frames.
+  virtual bool TimeIsSimulated() const { return false; }
 };
 
 // The backend's driver, made once for the test run.
