@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing wirecube need on Debian 12,
 # skipping what is already there. Run as root (or with sudo available).
+#   scripts/setup.sh          for the Linux program and its tests
+#   scripts/setup.sh --all    also the fuzzer, and the 32-bit Linux and the
+#                             Windows builds with what runs their tests
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libstb-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
-  g++-mingw-w64-x86-64-posix
   xvfb xauth xdotool imagemagick jwm wmctrl x11-utils strace
+  g++-mingw-w64-x86-64-posix
 )
+if [[ "${1:-}" == "--all" ]]; then
+  packages+=(
+    clang libclang-rt-14-dev
+    g++-i686-linux-gnu qemu-user
+    g++-mingw-w64-i686-posix googletest wine wine64 wine32:i386
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,6 +31,10 @@ done
 if ((${#missing[@]})); then
   sudo=""
   if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+  # Wine's 32-bit half comes from the i386 architecture.
+  if [[ " ${missing[*]} " == *":i386 "* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+  fi
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
