@@ -12,6 +12,7 @@
 #include "platform/core/Resources.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtSupport.h"
+#include "platform/qt/QtTermination.h"
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/QtWindow.h"
 
@@ -51,10 +52,11 @@ TQtApp::TQtApp() : FProgram(ProgramPath()) {
   for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
     QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null/wirecube"));
   }
+  FTermination = std::make_unique<TQtTermination>([this] { Quit(); });
 }
 
 // Every window and widget is gone by now: the core destroys them first.
-TQtApp::~TQtApp() = default;
+TQtApp::~TQtApp() { FTermination.reset(); }
 
 std::string TQtApp::ExecutableTitle() {
   return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();

@@ -8,6 +8,8 @@
 
 #include "platform/core/Backend.h"
 
+class TQtTermination;
+
 class TQtApp : public INativeApp {
  public:
   TQtApp();
@@ -36,5 +38,6 @@ class TQtApp : public INativeApp {
   std::string FProgram;
   char* FArgv[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> FApp;
+  std::unique_ptr<TQtTermination> FTermination;
   bool FQuitting = false;
 };
