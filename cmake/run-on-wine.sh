@@ -48,5 +48,16 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
-/usr/lib/wine/wineserver -p60 2>/dev/null || true
-exec "$loader" "$program" "$@"
+# Wine's own processes that a program starts (the server, its services, the
+# desktop) outlive it and would hold the caller's pipes open, and CTest
+# waits for those to close: they get none, and the program's output comes
+# back through files.
+/usr/lib/wine/wineserver -p60 </dev/null >/dev/null 2>&1 || true
+output=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
+status=0
+"$loader" "$program" "$@" >"$output" 2>"$errors" || status=$?
+cat "$output"
+cat "$errors" >&2
+exit $status
