@@ -3,6 +3,8 @@
 #   run-on-wine.sh PREFIX PROGRAM.exe [ARGS...]
 #   run-on-wine.sh --can-run x86|x86_64   exits 0 if such programs can run
 #                                         here, else prints why and exits 1
+# WIRECUBE_WINE_LOGPIXELS, when set, is the display's resolution in dots per
+# inch that the prefix gives its programs (the user's LogPixels setting).
 # Debian's wine command starts the 32-bit loader even for 64-bit programs,
 # which fails where the kernel runs no 32-bit code, so the loader is chosen
 # here from the program's own header. The prefix is made at first use, and
@@ -53,6 +55,11 @@ fi
 # waits for those to close: they get none, and the program's output comes
 # back through files.
 /usr/lib/wine/wineserver -p60 </dev/null >/dev/null 2>&1 || true
+if [[ -n ${WIRECUBE_WINE_LOGPIXELS:-} && $(cat "$WINEPREFIX/logpixels" 2>/dev/null) != "$WIRECUBE_WINE_LOGPIXELS" ]]; then
+  /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$WIRECUBE_WINE_LOGPIXELS" /f \
+    </dev/null >/dev/null 2>&1
+  echo "$WIRECUBE_WINE_LOGPIXELS" >"$WINEPREFIX/logpixels"
+fi
 output=$(mktemp)
 errors=$(mktemp)
 trap 'rm -f "$output" "$errors"' EXIT
