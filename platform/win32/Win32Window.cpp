@@ -20,18 +20,22 @@ const wchar_t kWindowProperty[] = L"wirecube.window";
 constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 
+BOOL CALLBACK AddCaption(HWND child, LPARAM captions) {
+  wchar_t text[256];
+  GetWindowTextW(child, text, 256);
+  *reinterpret_cast<std::wstring*>(captions) += text;
+  return TRUE;
+}
+
 std::wstring CaptionsBelow(HWND window) {
   std::wstring captions;
-  EnumChildWindows(
-      window,
-      [](HWND child, LPARAM all) -> BOOL {
-        wchar_t text[256];
-        GetWindowTextW(child, text, 256);
-        *reinterpret_cast<std::wstring*>(all) += text;
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&captions));
+  EnumChildWindows(window, AddCaption, reinterpret_cast<LPARAM>(&captions));
   return captions;
+}
+
+BOOL CALLBACK GiveFont(HWND child, LPARAM font) {
+  SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+  return TRUE;
 }
 
 }  // namespace
@@ -189,13 +193,7 @@ void TWin32Window::SetFont(const TFontSpec& font) {
 // every control.
 void TWin32Window::ReplaceFont() {
   const HFONT font = CreateControlFont(FFontSpec, CaptionsBelow(FHandle));
-  EnumChildWindows(
-      FHandle,
-      [](HWND child, LPARAM font) -> BOOL {
-        SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(font));
+  EnumChildWindows(FHandle, GiveFont, reinterpret_cast<LPARAM>(font));
   if (FFont != nullptr) DeleteObject(FFont);
   FFont = font;
   InvalidateRect(FHandle, nullptr, TRUE);
