@@ -28,11 +28,12 @@ void PaintPanel(const TWin32Control& panel, HDC dc) {
   if (length == 0) return;
   std::wstring caption(static_cast<size_t>(length) + 1, L'\0');
   GetWindowTextW(panel.Handle(), caption.data(), length + 1);
-  const HGDIOBJ previous = SelectObject(dc, panel.Window().Font());
+  const HFONT font = panel.Window().Font();
+  const HGDIOBJ previous = font != nullptr ? SelectObject(dc, font) : nullptr;
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, panel.Window().TextColour());
   DrawTextW(dc, caption.c_str(), length, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, previous);
+  if (previous != nullptr) SelectObject(dc, previous);
 }
 
 // The presented pixels 1:1 at the top-left corner. What they do not cover

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <map>
 
-#include <commctrl.h>
-
 #include "platform/core/Exception.h"
 #include "platform/win32/Win32ControlClasses.h"
 #include "platform/win32/Win32Window.h"

@@ -21,18 +21,20 @@ struct TThrowingSink : INativeEventSink {
   int Count = 0;
 };
 
-bool TimerMessageWaiting() {
-  MSG message;
-  return PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE) != FALSE;
-}
-
+// Windows leaves a WM_TIMER that is already in the queue there when its
+// timer is killed (Wine takes it out): taken out and put back here, it
+// stands for one.
 TEST(Timer, ATickAlreadyQueuedWhenItStopsIsNotDelivered) {
   TCountingSink ticks;
   const auto timer = Application->Native().MakeTimer(nullptr, ticks);
   timer->Start(10);
-  for (int waited = 0; !TimerMessageWaiting() && waited < 2000; waited += 5) Sleep(5);
-  ASSERT_TRUE(TimerMessageWaiting());
+  MSG tick{};
+  for (int waited = 0; !PeekMessageW(&tick, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE) && waited < 2000; waited += 5) {
+    Sleep(5);
+  }
+  ASSERT_EQ(tick.message, static_cast<UINT>(WM_TIMER));
   timer->Stop();
+  PostMessageW(tick.hwnd, tick.message, tick.wParam, tick.lParam);
   PumpFor(100);
   EXPECT_EQ(ticks.Count, 0);
   timer->Start(10);
@@ -60,6 +62,15 @@ TEST_F(Boundaries, NoExceptionLeavesAWindowProcedure) {
   EXPECT_EQ(sink.Count, ticked + 1);
   SendMessageW(HandleOf(*Form1->Button1), BM_CLICK, 0, 0);
   EXPECT_EQ(SpeedDivisor, 160) << "the window still works";
+}
+
+// Captions are shown as they are: a button's "&b" is no mnemonic that a
+// key would press, where the dialog manager looks for one.
+TEST_F(Boundaries, AnAmpersandInACaptionMakesNoMnemonic) {
+  Form1->Button3->SetCaption("a&b");
+  ASSERT_EQ(GetFocus(), HandleOf(*Form1->Button2));
+  PressVirtualKey('B');
+  EXPECT_EQ(SpeedDivisor, 180) << "the key pressed \"-\"";
 }
 
 // The short form (the fields hidden until "Define Custom Colors"), and the
