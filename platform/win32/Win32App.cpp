@@ -137,7 +137,7 @@ LRESULT CALLBACK TWin32App::TimerWindowProc(HWND handle, UINT message, WPARAM wP
   return DefWindowProcW(handle, message, wParam, lParam);
 }
 
-void TWin32App::HandleMessage(MSG& message) {
+void TWin32App::RouteMessage(MSG& message) {
   if (message.hwnd != nullptr) {
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
     // Tab, the arrows, Space and Return among the window's controls.
@@ -154,7 +154,7 @@ void TWin32App::RunLoop() {
     // 0: a WM_QUIT that someone else posted also ends the loop; -1: no
     // queue to read.
     if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
-    HandleMessage(message);
+    RouteMessage(message);
   }
   FQuitting = false;
 }

@@ -31,7 +31,7 @@ class TWin32App : public INativeApp {
 
   // The loop's body: one message, through the dialog manager of the window
   // of ours it belongs to. Tests that let time pass run it too.
-  void HandleMessage(MSG& message);
+  void RouteMessage(MSG& message);
 
   // True from Quit() until the running loop has returned.
   bool Quitting() const { return FQuitting; }

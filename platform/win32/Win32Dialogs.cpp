@@ -28,11 +28,16 @@ class TOtherWindowsDisabled {
   TOtherWindowsDisabled& operator=(const TOtherWindowsDisabled&) = delete;
 
  private:
+  // A callback of the system's, which no exception may leave.
   static BOOL CALLBACK Disable(HWND window, LPARAM self) {
     auto* scope = reinterpret_cast<TOtherWindowsDisabled*>(self);
     if (window != scope->FOwner && TWin32Window::FromHandle(window) != nullptr && IsWindowEnabled(window)) {
+      try {
+        scope->FDisabled.push_back(window);
+      } catch (...) {
+        return FALSE;
+      }
       EnableWindow(window, FALSE);
-      scope->FDisabled.push_back(window);
     }
     return TRUE;
   }

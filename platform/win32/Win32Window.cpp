@@ -20,11 +20,16 @@ const wchar_t kWindowProperty[] = L"wirecube.window";
 constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = 0;
 
+// Callbacks of the system's, which no exception may leave.
 BOOL CALLBACK AddCaption(HWND child, LPARAM captions) {
-  wchar_t text[256];
-  GetWindowTextW(child, text, 256);
-  *reinterpret_cast<std::wstring*>(captions) += text;
-  return TRUE;
+  try {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+    *reinterpret_cast<std::wstring*>(captions) += text;
+    return TRUE;
+  } catch (...) {
+    return FALSE;
+  }
 }
 
 std::wstring CaptionsBelow(HWND window) {
@@ -80,14 +85,14 @@ TWin32Window* TWin32Window::FromHandle(HWND handle) {
 
 LRESULT CALLBACK TWin32Window::WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   try {
-    if (TWin32Window* window = FromHandle(handle)) return window->HandleMessage(message, wParam, lParam);
+    if (TWin32Window* window = FromHandle(handle)) return window->Receive(message, wParam, lParam);
   } catch (...) {
     return 0;  // nothing may unwind into the system
   }
   return DefWindowProcW(handle, message, wParam, lParam);
 }
 
-LRESULT TWin32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT TWin32Window::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   switch (message) {
     case WM_CLOSE:

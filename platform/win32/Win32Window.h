@@ -54,7 +54,7 @@ class TWin32Window : public INativeWindow {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
   void PressFocusedButton();
   void FocusFirst();
   void RestoreFocus();

@@ -71,7 +71,7 @@ void PumpFor(int ms) {
   const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(ms);
   for (;;) {
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) App().HandleMessage(message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) App().RouteMessage(message);
     const ULONGLONG now = GetTickCount64();
     if (now >= deadline) return;
     MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(deadline - now), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
