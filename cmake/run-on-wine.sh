@@ -3,13 +3,13 @@
 #   run-on-wine.sh PREFIX PROGRAM.exe [ARGS...]
 #   run-on-wine.sh --can-run x86|x86_64   exits 0 if such programs can run
 #                                         here, else prints why and exits 1
-# WIRECUBE_WINE_LOGPIXELS, when set, is the display's resolution in dots per
-# inch that the prefix gives its programs (the user's LogPixels setting).
 # Debian's wine command starts the 32-bit loader even for 64-bit programs,
 # which fails where the kernel runs no 32-bit code, so the loader is chosen
 # here from the program's own header. The prefix is made at first use, and
 # a Wine server stays up a minute after the last program so that each test
-# does not pay for starting one.
+# does not pay for starting one. WIRECUBE_WINE_LOGPIXELS, when set, is the
+# display's resolution in dots per inch that the prefix gives its programs
+# (the user's LogPixels setting).
 set -euo pipefail
 loader_for() {
   case $1 in
