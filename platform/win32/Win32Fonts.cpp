@@ -54,11 +54,11 @@ bool FontCovers(HFONT font, std::wstring_view text) {
   return std::none_of(glyphs.begin(), glyphs.end(), [](WORD glyph) { return glyph == 0xFFFF; });
 }
 
-HFONT CreateControlFont(const TFontSpec& spec, std::wstring_view text) {
-  HFONT named = CreateFace(WideFromUtf8(spec.Name), spec.Height);
+HFONT CreateControlFont(const TFontSpec& described, std::wstring_view text) {
+  HFONT named = CreateFace(WideFromUtf8(described.Name), described.Height);
   if (FontCovers(named, text)) return named;
   for (const std::wstring& face : StandInFaces()) {
-    HFONT standIn = CreateFace(face, spec.Height);
+    HFONT standIn = CreateFace(face, described.Height);
     if (FontCovers(standIn, text)) {
       DeleteObject(named);
       return standIn;
