@@ -24,8 +24,14 @@ function(wirecube_discover_tests target)
     return()
   endif()
   # Under an emulator the first run also makes its environment (a Wine
-  # prefix), which takes a while.
-  gtest_discover_tests(${target} TEST_PREFIX "${ARG_PREFIX}" PROPERTIES ${ARG_PROPERTIES} DISCOVERY_TIMEOUT 300)
+  # prefix), which takes a while; and a cross build runs nothing while it
+  # builds: its tests are listed when CTest runs them.
+  set(mode POST_BUILD)
+  if(CMAKE_CROSSCOMPILING)
+    set(mode PRE_TEST)
+  endif()
+  gtest_discover_tests(${target} TEST_PREFIX "${ARG_PREFIX}" PROPERTIES ${ARG_PROPERTIES} DISCOVERY_TIMEOUT 300
+    DISCOVERY_MODE ${mode})
 endfunction()
 
 # wirecube_add_test(<name> LABEL <label> SOURCES <files...> LIBS <libs...>)

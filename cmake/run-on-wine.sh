@@ -7,7 +7,9 @@
 # which fails where the kernel runs no 32-bit code, so the loader is chosen
 # here from the program's own header. The prefix is made at first use, and
 # a Wine server stays up a minute after the last program so that each test
-# does not pay for starting one.
+# does not pay for starting one. WIRECUBE_WINE_LOGPIXELS, when set, is the
+# display's resolution in dots per inch that the prefix gives its programs
+# (the user's LogPixels setting).
 set -euo pipefail
 loader_for() {
   case $1 in
@@ -48,5 +50,21 @@ if [[ ! -f $WINEPREFIX/system.reg ]]; then
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
-/usr/lib/wine/wineserver -p60 2>/dev/null || true
-exec "$loader" "$program" "$@"
+# Wine's own processes that a program starts (the server, its services, the
+# desktop) outlive it and would hold the caller's pipes open, and CTest
+# waits for those to close: they get none, and the program's output comes
+# back through files.
+/usr/lib/wine/wineserver -p60 </dev/null >/dev/null 2>&1 || true
+if [[ -n ${WIRECUBE_WINE_LOGPIXELS:-} && $(cat "$WINEPREFIX/logpixels" 2>/dev/null) != "$WIRECUBE_WINE_LOGPIXELS" ]]; then
+  /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$WIRECUBE_WINE_LOGPIXELS" /f \
+    </dev/null >/dev/null 2>&1
+  echo "$WIRECUBE_WINE_LOGPIXELS" >"$WINEPREFIX/logpixels"
+fi
+output=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
+status=0
+"$loader" "$program" "$@" >"$output" 2>"$errors" || status=$?
+cat "$output"
+cat "$errors" >&2
+exit $status

@@ -1,0 +1,54 @@
+// The Win32 backend's application: display facts, the program's resources,
+// the factories, the dialogs, the timers' window and the message loop.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/win32/Win32Support.h"
+
+class TWin32Timer;
+
+class TWin32App : public INativeApp {
+ public:
+  TWin32App();
+  ~TWin32App() override;
+
+  std::string ExecutableTitle() override;
+  TColor SystemColor(TSystemColorIndex index) override;
+  int PixelsPerInch() override;
+  int TextHeight(const TFontSpec& font) override;
+  std::string_view EmbeddedResource(std::string_view name) override;
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
+  std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
+                                              INativeEventSink& events) override;
+  std::unique_ptr<INativeTimer> MakeTimer(INativeWindow* owner, INativeEventSink& onTick) override;
+  bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) override;
+  void ShowError(const std::string& caption, const std::string& text) override;
+  void RunLoop() override;
+  void Quit() override;
+
+  // The loop's body: one message, through the dialog manager of the window
+  // of ours it belongs to. Tests that let time pass run it too.
+  void RouteMessage(MSG& message);
+
+  // True from Quit() until the running loop has returned.
+  bool Quitting() const { return FQuitting; }
+
+  // Every timer ticks through one message-only window of the application's,
+  // so no tick depends on a form's window, and each has its own identifier,
+  // never reused, so a late WM_TIMER finds no other timer.
+  HWND TimerWindow() const { return FTimerWindow; }
+  UINT_PTR AddTimer(TWin32Timer& timer);
+  void RemoveTimer(UINT_PTR id);
+
+ private:
+  static LRESULT CALLBACK TimerWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+
+  HINSTANCE FInstance;
+  HWND FTimerWindow = nullptr;
+  std::map<UINT_PTR, TWin32Timer*> FTimers;
+  UINT_PTR FNextTimerId = 1;
+  bool FQuitting = false;
+};

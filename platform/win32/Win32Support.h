@@ -1,0 +1,27 @@
+// What the Win32 backend's files share: <windows.h> as the backend includes
+// it, text in both encodings, and the one way into the core.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/Backend.h"
+
+// The core's strings are UTF-8; the system's are UTF-16.
+std::wstring WideFromUtf8(std::string_view text);
+std::string Utf8FromWide(std::wstring_view text);
+
+// A caption shown as it is: buttons and group boxes would take "&x" as a
+// mnemonic and hide the ampersand.
+std::wstring LiteralCaption(std::string_view text);
+
+// Calls into the core from a window procedure. The core's dispatch already
+// shows whatever the program throws; this is the last net that keeps
+// anything else from unwinding through the system's code, which C++
+// exceptions must never cross.
+void DeliverEvent(INativeEventSink& sink) noexcept;

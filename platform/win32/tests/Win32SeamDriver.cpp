@@ -1,0 +1,120 @@
+// The conformance suite's driver for the Win32 backend: the real windows,
+// keys along the dialog manager's path, clicks as the button control takes
+// them (BM_CLICK), dialogs answered from a thread timer inside their own
+// loops, and the screen read back from the window's surface.
+#include <memory>
+#include <utility>
+
+#include "app/Unit1.h"
+#include "platform/core/Application.h"
+#include "platform/win32/Win32Controls.h"
+#include "platform/win32/tests/Win32TestSupport.h"
+#include "tests/seam/SeamDriver.h"
+
+namespace {
+
+std::function<void()> LoopScript;
+
+void CALLBACK RunLoopScript(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  const std::function<void()> script = std::move(LoopScript);
+  script();
+}
+
+WORD VirtualKeyOf(TSeamKey key) {
+  switch (key) {
+    case TSeamKey::Tab:
+    case TSeamKey::ShiftTab: return VK_TAB;
+    case TSeamKey::Up: return VK_UP;
+    case TSeamKey::Down: return VK_DOWN;
+    case TSeamKey::Left: return VK_LEFT;
+    case TSeamKey::Right: return VK_RIGHT;
+    case TSeamKey::Space: return VK_SPACE;
+    case TSeamKey::Return: return VK_RETURN;
+  }
+  return VK_SPACE;
+}
+
+class TWin32SeamDriver : public ISeamDriver {
+ public:
+  // Shown, active, with the focus on a control and every paint done.
+  void ShowWindow() override {
+    Form1->Show();
+    const HWND window = MainWindowHandle();
+    for (int waited = 0; waited < 5000 && (GetActiveWindow() != window || GetFocus() == nullptr); waited += 10) {
+      PumpFor(10);
+    }
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PumpPending();
+    EXPECT_EQ(GetActiveWindow(), window);
+  }
+
+  void Click(const TControl& control) override { SendMessageW(HandleOf(control), BM_CLICK, 0, 0); }
+  void ClickItem(const TRadioGroup& group, int index) override {
+    SendMessageW(HandleOf(group.ItemHandle(index)), BM_CLICK, 0, 0);
+  }
+
+  void PressKey(TSeamKey key) override { PressVirtualKey(VirtualKeyOf(key), key == TSeamKey::ShiftTab); }
+
+  INativeControl* Focused() override { return TWin32Control::FromHandle(GetFocus()); }
+
+  bool ShowsChecked(const TRadioGroup& group, int index) override {
+    return SendMessageW(HandleOf(group.ItemHandle(index)), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  }
+
+  void LetTimePass(int ms) override { PumpFor(ms); }
+
+  void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
+                             std::function<void()> whileOpen) override {
+    WhenDialogShown(IsColourDialog, [=](HWND dialog) {
+      if (preselected != nullptr) {
+        *preselected = MakeColor(static_cast<std::uint8_t>(GetDlgItemInt(dialog, kRedField, nullptr, FALSE)),
+                                 static_cast<std::uint8_t>(GetDlgItemInt(dialog, kGreenField, nullptr, FALSE)),
+                                 static_cast<std::uint8_t>(GetDlgItemInt(dialog, kBlueField, nullptr, FALSE)));
+      }
+      if (whileOpen) whileOpen();
+      if (!choice) {
+        SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+        return;
+      }
+      SetDlgItemInt(dialog, kRedField, RedOf(*choice), FALSE);
+      SetDlgItemInt(dialog, kGreenField, GreenOf(*choice), FALSE);
+      SetDlgItemInt(dialog, kBlueField, BlueOf(*choice), FALSE);
+      SendMessageW(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+    });
+  }
+
+  void AnswerNextErrorBox(std::function<void(const std::string&, const std::string&)> seen) override {
+    WhenDialogShown(IsMessageBox, [=](HWND box) {
+      seen(WindowText(box), WindowText(GetDlgItem(box, 0xFFFF)));
+      SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+    });
+  }
+
+  // What a click on the close box sends.
+  void CloseWindow() override { SendMessageW(MainWindowHandle(), WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+  void RunLoop(std::function<void()> script) override {
+    LoopScript = std::move(script);
+    SetTimer(nullptr, 0, 0, RunLoopScript);
+    Application->Run();
+  }
+
+  TPixelBuffer ShownPixels(const TControl& control) override { return ShownPixelsOf(HandleOf(control)); }
+
+  TPixelBuffer WindowIcon() override {
+    return IconPixels(reinterpret_cast<HICON>(SendMessageW(MainWindowHandle(), WM_GETICON, ICON_BIG, 0)));
+  }
+};
+
+TWin32SeamDriver TheDriver;
+
+}  // namespace
+
+ISeamDriver& SeamDriver() { return TheDriver; }
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  AddWin32TestEnvironment();
+  return RUN_ALL_TESTS();
+}
