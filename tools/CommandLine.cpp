@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "tools/Quoting.h"
 
@@ -98,6 +100,12 @@ bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text,
       }
       return !TooLarge(text, error);
     case TFramesOptions::TSource::File: {
+      // Said the same on every system: some report a folder as unreadable.
+      std::error_code ignored;
+      if (std::filesystem::is_directory(options.Script, ignored)) {
+        error = "cannot read script file " + Quoted(options.Script) + ": it is a directory";
+        return false;
+      }
       std::FILE* file = std::fopen(options.Script.c_str(), "rb");
       const bool read = file != nullptr && ReadAll(file, text);
       if (!read) error = "cannot read script file " + Quoted(options.Script) + ": " + std::strerror(errno);

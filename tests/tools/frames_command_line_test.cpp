@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"MissingScriptFile", {"--script-file", "/nonexistent/wirecube.script"}, "",
                      "cannot read script file \"/nonexistent/wirecube.script\": No such file or directory"},
         BadInputCase{"ScriptFileIsAFolder", {"--script-file", "/"}, "",
-                     "cannot read script file \"/\": Is a directory"},
+                     "cannot read script file \"/\": it is a directory"},
         BadInputCase{"UnknownOption", {"--speed", "3"}, "", "unknown option \"--speed\"; see --help"},
         BadInputCase{"OptionWithoutValue", {"--script", "start", "--png"}, "", "option --png needs a value"},
         BadInputCase{"TwoScripts", {"--script", "start", "--script-file", "other"}, "",

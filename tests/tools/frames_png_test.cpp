@@ -145,7 +145,9 @@ TEST_F(FramesPngTarget, AnExistingFileIsReplacedAndNothingIsLeftBeside) {
 // The link stays, and leads to the new picture.
 TEST_F(FramesPngTarget, ASymbolicLinkIsWrittenThrough) {
   std::ofstream(Dir / "real.png") << "old contents";
-  fs::create_symlink("real.png", Dir / "link.png");
+  std::error_code made;
+  fs::create_symlink("real.png", Dir / "link.png", made);
+  if (made) GTEST_SKIP() << "this system makes no symbolic links here: " << made.message();
   ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", (Dir / "link.png").string()}).Status, 0);
   EXPECT_TRUE(fs::is_symlink(Dir / "link.png"));
   TPicture picture;
