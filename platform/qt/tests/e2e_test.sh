@@ -159,6 +159,9 @@ open_and_cancel_colour_dialog() {
 # opens one for writing, /dev/null aside.
 case_writes_nothing() {
   xsession_start
+  # LeakSanitizer cannot run under a tracer; the sanitizer build checks
+  # leaks in minute_with_dialogs.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   launch strace -f -qq -o "$work/calls" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,ftruncate
   xsession_click "$window" "${start_button[@]}"
   sleep 0.5
