@@ -1,6 +1,5 @@
 # What both Windows toolchains share: the compilers, a self-contained
-# executable (static runtime), files read and written as bytes as on Linux,
-# and Wine to run the tests.
+# executable (static runtime) and Wine to run the tests.
 set(CMAKE_C_COMPILER ${WIRECUBE_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${WIRECUBE_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${WIRECUBE_MINGW_TRIPLE}-windres)
@@ -9,9 +8,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# binmode.o opens standard input and output as bytes: no CR is added to
-# the frame driver's output or taken from what it reads.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ /usr/${WIRECUBE_MINGW_TRIPLE}/lib/binmode.o")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(WIRECUBE_BACKEND win32 CACHE STRING "The program's backend")
 
 # Each build tree has a Wine prefix of its own, made at first use.

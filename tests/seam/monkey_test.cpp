@@ -77,6 +77,9 @@ class TMonkey {
     TNotifyEvent draw = Form1->Timer1->OnTimer;
     Form1->Timer1->OnTimer = [this, draw](TObject* sender) {
       ASSERT_TRUE(Model.Started) << "a tick before the first start";
+      // A real toolkit may tick between the dialog closing and the press
+      // that opened it returning: the answer counts once the dialog has it.
+      if (Answer.Dialog != nullptr && Answer.Dialog->Color() == Answer.Chosen) AnswerTaken();
       // The image makes its canvas at its first frame.
       Form1->Image1->Canvas()->SetObserver(&Watch);
       const int fills = Watch.Fills;
@@ -119,7 +122,7 @@ class TMonkey {
   // The dialog the next press will open: OK with a colour, or Cancel. The
   // colour counts once the dialog has closed (AnswerTaken); until then the
   // frames behind it keep the old one.
-  void AnswerColourDialog(TColor& modelColour) {
+  void AnswerColourDialog(TColor& modelColour, TColorDialog* dialog) {
     if (Pick(3) == 0) {
       SeamTest::Driver().AnswerNextColorDialog(std::nullopt, nullptr, {});
       Last += " cancel";
@@ -127,7 +130,7 @@ class TMonkey {
     }
     const TColor chosen = RandomColour();
     SeamTest::Driver().AnswerNextColorDialog(chosen, nullptr, {});
-    Answer = {&modelColour, chosen};
+    Answer = {&modelColour, dialog, chosen};
     Last += " ok " + std::to_string(chosen);
   }
   void AnswerTaken() {
@@ -142,8 +145,8 @@ class TMonkey {
     if (focused == Form1->Button1->Handle()) Model.Plus();
     else if (focused == Form1->Button3->Handle()) Model.Minus();
     else if (focused == Form1->Button2->Handle()) Model.Started = true;
-    else if (focused == Form1->Button4->Handle()) AnswerColourDialog(Model.Background);
-    else if (focused == Form1->Button5->Handle()) AnswerColourDialog(Model.Lines);
+    else if (focused == Form1->Button4->Handle()) AnswerColourDialog(Model.Background, Form1->ColorDialog1);
+    else if (focused == Form1->Button5->Handle()) AnswerColourDialog(Model.Lines, Form1->ColorDialog2);
     SeamTest::Driver().PressKey(space ? TSeamKey::Space : TSeamKey::Return);
     AnswerTaken();
     // Space on a radio item chooses it, and Return there does nothing.
@@ -178,7 +181,8 @@ class TMonkey {
       case 6: {
         const bool background = Pick(2) == 0;
         Last = background ? "background" : "cube";
-        AnswerColourDialog(background ? Model.Background : Model.Lines);
+        AnswerColourDialog(background ? Model.Background : Model.Lines,
+                           background ? Form1->ColorDialog1 : Form1->ColorDialog2);
         driver.Click(background ? *Form1->Button4 : *Form1->Button5);
         AnswerTaken();
         break;
@@ -216,6 +220,7 @@ class TMonkey {
   TModel Model;
   struct {
     TColor* Colour = nullptr;
+    TColorDialog* Dialog = nullptr;
     TColor Chosen = 0;
   } Answer;
   TFrameWatch Watch;
