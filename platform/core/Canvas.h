@@ -77,7 +77,8 @@ class TCanvas {
 
  private:
   friend class TPen;
-  void Plot(int x, int y, std::uint32_t pixel);
+  // The line from (x0, y0) to (x1, y1) without its end pixel, clipped.
+  void DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel);
   void Changed();
 
   TPixelBuffer FPixels;

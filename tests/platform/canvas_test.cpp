@@ -251,6 +251,35 @@ TEST_P(CanvasTiedLine, TieGoesToThePixelTowardsTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, CanvasTiedLine, ::testing::ValuesIn(kTies));
 
+// Clipping leaves out pixels and moves none: every line from and to points
+// around a small buffer, at every slope that grid gives (ties among them),
+// takes in the small buffer exactly the pixels the same line takes on a
+// buffer large enough to hold it whole.
+TEST(Canvas, ClippedLineTakesThePixelsOfTheWholeLine) {
+  constexpr int kMargin = 15;
+  std::vector<std::pair<int, int>> points;
+  for (int x = -9; x <= kWidth + 8; x += 3) {
+    for (int y = -9; y <= kHeight + 8; y += 3) points.emplace_back(x, y);
+  }
+  for (const auto& [x0, y0] : points) {
+    for (const auto& [x1, y1] : points) {
+      TCanvas whole(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
+      TCanvas clipped(kWidth, kHeight);
+      for (TCanvas* canvas : {&whole, &clipped}) canvas->Pen.SetColor(kInk);
+      whole.MoveTo(x0 + kMargin, y0 + kMargin);
+      whole.LineTo(x1 + kMargin, y1 + kMargin);
+      clipped.MoveTo(x0, y0);
+      clipped.LineTo(x1, y1);
+      std::string window;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) window += whole.PixelColor(x + kMargin, y + kMargin) == kInk ? '#' : '.';
+        window += '\n';
+      }
+      ASSERT_EQ(PictureOf(clipped), window) << "(" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ")";
+    }
+  }
+}
+
 TEST(Canvas, EachLineStartsWhereTheLastEnded) {
   TCanvas canvas(kWidth, kHeight);
   canvas.Pen.SetColor(kInk);
