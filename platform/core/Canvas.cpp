@@ -64,6 +64,7 @@ TCanvas::TCanvas(int width, int height) {
   FPixels.Width = std::max(0, width);
   FPixels.Height = std::max(0, height);
   FPixels.Pixels.assign(static_cast<size_t>(FPixels.Width) * FPixels.Height, PixelFromColor(clWhite));
+  Background = PixelFromColor(clWhite);
 }
 
 void TCanvas::SetOnChange(void (*onChange)(void*), void* context) {
@@ -86,17 +87,32 @@ void TCanvas::FillRect(const TRect& rect) {
   const int right = std::min(rect.Right, FPixels.Width);
   const int bottom = std::min(rect.Bottom, FPixels.Height);
   const std::uint32_t pixel = PixelFromColor(ColorToRGB(Brush.Color()));
-  if (left < right && top < bottom) {
-    std::uint32_t* const pixels = FPixels.Pixels.data();
-    const std::size_t width = static_cast<std::size_t>(FPixels.Width);
-    if (left == 0 && right == FPixels.Width) {
-      // Whole rows are one run of pixels.
-      FillPixels(pixels + top * width, (bottom - top) * width, pixel);
-    } else {
-      for (int y = top; y < bottom; ++y) FillPixels(pixels + y * width + left, right - left, pixel);
-    }
+  if (left == 0 && top == 0 && right == FPixels.Width && bottom == FPixels.Height) {
+    FillWhole(pixel);
+  } else if (left < right && top < bottom) {
+    ForgetBackground();
+    std::uint32_t* const row = FPixels.Pixels.data() + static_cast<std::size_t>(top) * FPixels.Width;
+    for (int y = top; y < bottom; ++y) FillPixels(row + (y - top) * FPixels.Width + left, right - left, pixel);
   }
   Changed();
+}
+
+void TCanvas::FillWhole(std::uint32_t pixel) {
+  if (Background == pixel) {
+    // Every other pixel holds it already.
+    for (const TLine& line : LinesOnBackground) DrawLine(line, pixel);
+  } else {
+    FillPixels(FPixels.Pixels.data(), FPixels.Pixels.size(), pixel);
+  }
+  Background = pixel;
+  LinesOnBackground.clear();
+  PixelsUnderLines = 0;
+}
+
+void TCanvas::ForgetBackground() {
+  Background.reset();
+  LinesOnBackground.clear();
+  PixelsUnderLines = 0;
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -107,7 +123,20 @@ void TCanvas::MoveTo(int x, int y) {
 
 void TCanvas::LineTo(int x, int y) {
   if (Observer != nullptr) Observer->CanvasLineTo(x, y);
-  DrawLine(PenX, PenY, x, y, PixelFromColor(ColorToRGB(Pen.Color())));
+  const TLine line{PenX, PenY, x, y};
+  const std::int64_t drawn = DrawLine(line, PixelFromColor(ColorToRGB(Pen.Color())));
+  if (Background.has_value() && drawn > 0) {
+    // Putting the background back under a line's pixel costs about what
+    // filling 32 pixels does: past a thirty-second of the pixels, or a few
+    // hundred lines, a fill is cheaper.
+    constexpr std::size_t kMostLines = 256;
+    PixelsUnderLines += drawn;
+    if (LinesOnBackground.size() < kMostLines && PixelsUnderLines <= std::ssize(FPixels.Pixels) / 32) {
+      LinesOnBackground.push_back(line);
+    } else {
+      ForgetBackground();
+    }
+  }
   PenX = x;
   PenY = y;
   Changed();
@@ -122,9 +151,11 @@ void TCanvas::LineTo(int x, int y) {
 // that division is Bresenham's error term, so a line can start at any step:
 // the steps outside the buffer are skipped, not walked. Ends up to INT_MAX
 // apart on each axis keep every product here within 64 bits.
-void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
-  const std::int64_t dx = std::int64_t{x1} - x0;
-  const std::int64_t dy = std::int64_t{y1} - y0;
+std::int64_t TCanvas::DrawLine(const TLine& line, std::uint32_t pixel) {
+  const int x0 = line.X0;
+  const int y0 = line.Y0;
+  const std::int64_t dx = std::int64_t{line.X1} - x0;
+  const std::int64_t dy = std::int64_t{line.Y1} - y0;
   const bool xMajor = std::abs(dx) >= std::abs(dy);
   const std::int64_t steps = xMajor ? std::abs(dx) : std::abs(dy);
   const std::int64_t minor = xMajor ? std::abs(dy) : std::abs(dx);
@@ -139,7 +170,7 @@ void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
   const TOffsetRange across = xMajor ? inY : inX;
   const std::int64_t first = std::max({std::int64_t{0}, along.Low, FirstStepReaching(across.Low, minor, steps)});
   const std::int64_t last = std::min({steps, along.High, FirstStepReaching(across.High, minor, steps)});
-  if (first >= last) return;
+  if (first >= last) return 0;
 
   const std::int64_t twiceSteps = 2 * steps;
   const std::int64_t twiceMinor = 2 * minor;
@@ -163,4 +194,5 @@ void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
       at += stepAcross;
     }
   }
+  return last - first;
 }

@@ -4,6 +4,10 @@
 // toolkit's.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "platform/core/Backend.h"
 #include "platform/core/Color.h"
 
@@ -77,11 +81,24 @@ class TCanvas {
 
  private:
   friend class TPen;
-  // The line from (x0, y0) to (x1, y1) without its end pixel, clipped.
-  void DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel);
+  struct TLine {
+    int X0, Y0, X1, Y1;
+  };
+  // The line without its end pixel, clipped; returns the pixels written.
+  std::int64_t DrawLine(const TLine& line, std::uint32_t pixel);
+  void FillWhole(std::uint32_t pixel);
+  void ForgetBackground();
   void Changed();
 
   TPixelBuffer FPixels;
+  // Since the last fill of the whole buffer, every pixel has held that
+  // fill's pixel, Background, except those under LinesOnBackground. Filling
+  // the whole buffer with the same pixel again then only has to put it back
+  // under those lines. Empty once that is no longer known or no longer
+  // cheaper than a fill.
+  std::optional<std::uint32_t> Background;
+  std::vector<TLine> LinesOnBackground;
+  std::int64_t PixelsUnderLines = 0;
   int PenX = 0;
   int PenY = 0;
   ICanvasObserver* Observer = nullptr;

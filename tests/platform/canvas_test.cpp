@@ -280,6 +280,85 @@ TEST(Canvas, ClippedLineTakesThePixelsOfTheWholeLine) {
   }
 }
 
+// A fill of the whole buffer leaves every pixel its colour, whatever was
+// drawn since the last one. (Filling with the same colour again, the canvas
+// only puts it back where lines were drawn, so what it must remember is
+// checked here.)
+struct TBetweenFillsCase {
+  const char* What;
+  void (*Draw)(TCanvas& canvas);
+};
+
+const TBetweenFillsCase kBetweenFills[] = {
+    {"nothing", [](TCanvas&) {}},
+    {"lines of every slope, one leaving the buffer",
+     [](TCanvas& c) {
+       c.MoveTo(10, 10);
+       c.LineTo(20, 14);
+       c.LineTo(16, 24);
+       c.LineTo(6, 20);
+       c.LineTo(-5, 2);
+     }},
+    {"lines in two colours, one of them the background's",
+     [](TCanvas& c) {
+       c.MoveTo(1, 20);
+       c.LineTo(20, 1);
+       c.Pen.SetColor(kInk);
+       c.LineTo(39, 20);
+     }},
+    {"more lines than are worth drawing again",
+     [](TCanvas& c) {
+       for (int i = 0; i < 300; ++i) {
+         c.MoveTo(i % 64, i % 47);
+         c.LineTo(i % 64 + 1, i % 47);
+       }
+     }},
+    {"lines with more pixels than are worth drawing again",
+     [](TCanvas& c) {
+       for (int y = 0; y < 48; y += 4) {
+         c.MoveTo(0, y);
+         c.LineTo(64, y);
+       }
+     }},
+    {"a part filled, then a line",
+     [](TCanvas& c) {
+       c.Brush.SetColor(kPaper);
+       c.FillRect({5, 5, 15, 12});
+       c.MoveTo(0, 30);
+       c.LineTo(39, 0);
+     }},
+    {"a line, then a part filled",
+     [](TCanvas& c) {
+       c.MoveTo(0, 30);
+       c.LineTo(39, 0);
+       c.Brush.SetColor(kPaper);
+       c.FillRect({-5, 20, 8, 40});
+     }},
+};
+
+void PrintTo(const TBetweenFillsCase& c, std::ostream* os) { *os << c.What; }
+
+class CanvasWholeFill : public ::testing::TestWithParam<TBetweenFillsCase> {};
+
+TEST_P(CanvasWholeFill, LeavesNoPixelOfWhatCameBefore) {
+  for (const TColor second : {kInk, kOtherInk}) {
+    TCanvas canvas(64, 48);
+    canvas.Brush.SetColor(kInk);
+    canvas.FillRect(canvas.ClipRect());
+    canvas.Pen.SetColor(kOtherInk);
+    GetParam().Draw(canvas);
+    canvas.Brush.SetColor(second);
+    canvas.FillRect({-1, -1, 65, 49});
+    int others = 0;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) others += canvas.PixelColor(x, y) != second;
+    }
+    EXPECT_EQ(others, 0) << (second == kInk ? "filled again with the first colour" : "filled with a new colour");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, CanvasWholeFill, ::testing::ValuesIn(kBetweenFills));
+
 TEST(Canvas, EachLineStartsWhereTheLastEnded) {
   TCanvas canvas(kWidth, kHeight);
   canvas.Pen.SetColor(kInk);
