@@ -100,19 +100,17 @@ void TCanvas::FillRect(const TRect& rect) {
 void TCanvas::FillWhole(std::uint32_t pixel) {
   if (Background == pixel) {
     // Every other pixel holds it already.
-    for (const TLine& line : LinesOnBackground) DrawLine(line, pixel);
+    for (const std::size_t at : UnderLines) FPixels.Pixels[at] = pixel;
   } else {
     FillPixels(FPixels.Pixels.data(), FPixels.Pixels.size(), pixel);
   }
   Background = pixel;
-  LinesOnBackground.clear();
-  PixelsUnderLines = 0;
+  UnderLines.clear();
 }
 
 void TCanvas::ForgetBackground() {
   Background.reset();
-  LinesOnBackground.clear();
-  PixelsUnderLines = 0;
+  UnderLines.clear();
 }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -123,20 +121,10 @@ void TCanvas::MoveTo(int x, int y) {
 
 void TCanvas::LineTo(int x, int y) {
   if (Observer != nullptr) Observer->CanvasLineTo(x, y);
-  const TLine line{PenX, PenY, x, y};
-  const std::int64_t drawn = DrawLine(line, PixelFromColor(ColorToRGB(Pen.Color())));
-  if (Background.has_value() && drawn > 0) {
-    // Putting the background back under a line's pixel costs about what
-    // filling 32 pixels does: past a thirty-second of the pixels, or a few
-    // hundred lines, a fill is cheaper.
-    constexpr std::size_t kMostLines = 256;
-    PixelsUnderLines += drawn;
-    if (LinesOnBackground.size() < kMostLines && PixelsUnderLines <= std::ssize(FPixels.Pixels) / 32) {
-      LinesOnBackground.push_back(line);
-    } else {
-      ForgetBackground();
-    }
-  }
+  DrawLine(PenX, PenY, x, y, PixelFromColor(ColorToRGB(Pen.Color())));
+  // Putting the background back under a pixel costs about what filling a
+  // dozen does: past a thirty-second of the pixels, a fill is cheaper.
+  if (!Background.has_value() || UnderLines.size() > FPixels.Pixels.size() / 32) ForgetBackground();
   PenX = x;
   PenY = y;
   Changed();
@@ -151,11 +139,9 @@ void TCanvas::LineTo(int x, int y) {
 // that division is Bresenham's error term, so a line can start at any step:
 // the steps outside the buffer are skipped, not walked. Ends up to INT_MAX
 // apart on each axis keep every product here within 64 bits.
-std::int64_t TCanvas::DrawLine(const TLine& line, std::uint32_t pixel) {
-  const int x0 = line.X0;
-  const int y0 = line.Y0;
-  const std::int64_t dx = std::int64_t{line.X1} - x0;
-  const std::int64_t dy = std::int64_t{line.Y1} - y0;
+void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
+  const std::int64_t dx = std::int64_t{x1} - x0;
+  const std::int64_t dy = std::int64_t{y1} - y0;
   const bool xMajor = std::abs(dx) >= std::abs(dy);
   const std::int64_t steps = xMajor ? std::abs(dx) : std::abs(dy);
   const std::int64_t minor = xMajor ? std::abs(dy) : std::abs(dx);
@@ -168,15 +154,20 @@ std::int64_t TCanvas::DrawLine(const TLine& line, std::uint32_t pixel) {
   const TOffsetRange inY = OffsetsInside(y0, signY, FPixels.Height);
   const TOffsetRange along = xMajor ? inX : inY;
   const TOffsetRange across = xMajor ? inY : inX;
-  const std::int64_t first = std::max({std::int64_t{0}, along.Low, FirstStepReaching(across.Low, minor, steps)});
-  const std::int64_t last = std::min({steps, along.High, FirstStepReaching(across.High, minor, steps)});
-  if (first >= last) return 0;
+  const std::int64_t first = std::max(std::max(std::int64_t{0}, along.Low), FirstStepReaching(across.Low, minor, steps));
+  const std::int64_t last = std::min(std::min(steps, along.High), FirstStepReaching(across.High, minor, steps));
+  if (first >= last) return;
 
   const std::int64_t twiceSteps = 2 * steps;
   const std::int64_t twiceMinor = 2 * minor;
-  const std::int64_t numerator = twiceMinor * first + steps;
-  std::int64_t error = numerator % twiceSteps;
-  const std::int64_t offset = numerator / twiceSteps;
+  // The state at step first; at step 0 (most lines) it needs no division.
+  std::int64_t error = steps;
+  std::int64_t offset = 0;
+  if (first > 0) {
+    const std::int64_t numerator = twiceMinor * first + steps;
+    error = numerator % twiceSteps;
+    offset = numerator / twiceSteps;
+  }
   const std::int64_t x = x0 + signX * (xMajor ? first : offset);
   const std::int64_t y = y0 + signY * (xMajor ? offset : first);
   const std::ptrdiff_t stepX = signX;
@@ -185,8 +176,12 @@ std::int64_t TCanvas::DrawLine(const TLine& line, std::uint32_t pixel) {
   const std::ptrdiff_t stepAcross = xMajor ? stepY : stepX;
   std::uint32_t* const pixels = FPixels.Pixels.data();
   std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y * FPixels.Width + x);
+  const std::size_t noted = UnderLines.size();
+  UnderLines.resize(noted + static_cast<std::size_t>(last - first));
+  std::size_t* note = UnderLines.data() + noted;
   for (std::int64_t n = first; n < last; ++n) {
     pixels[at] = pixel;
+    *note++ = static_cast<std::size_t>(at);
     at += stepAlong;
     error += twiceMinor;
     if (error >= twiceSteps) {
@@ -194,5 +189,4 @@ std::int64_t TCanvas::DrawLine(const TLine& line, std::uint32_t pixel) {
       at += stepAcross;
     }
   }
-  return last - first;
 }

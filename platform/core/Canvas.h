@@ -4,6 +4,7 @@
 // toolkit's.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -81,24 +82,21 @@ class TCanvas {
 
  private:
   friend class TPen;
-  struct TLine {
-    int X0, Y0, X1, Y1;
-  };
-  // The line without its end pixel, clipped; returns the pixels written.
-  std::int64_t DrawLine(const TLine& line, std::uint32_t pixel);
+  // The line from (x0, y0) to (x1, y1) without its end pixel, clipped;
+  // notes where each pixel it writes lies in UnderLines.
+  void DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel);
   void FillWhole(std::uint32_t pixel);
   void ForgetBackground();
   void Changed();
 
   TPixelBuffer FPixels;
   // Since the last fill of the whole buffer, every pixel has held that
-  // fill's pixel, Background, except those under LinesOnBackground. Filling
-  // the whole buffer with the same pixel again then only has to put it back
-  // under those lines. Empty once that is no longer known or no longer
-  // cheaper than a fill.
+  // fill's pixel, Background, except those under the lines drawn since,
+  // whose places in the buffer UnderLines lists. Filling the whole buffer
+  // with the same pixel again then only has to put it back there. Empty
+  // once that is no longer known or no longer cheaper than a fill.
   std::optional<std::uint32_t> Background;
-  std::vector<TLine> LinesOnBackground;
-  std::int64_t PixelsUnderLines = 0;
+  std::vector<std::size_t> UnderLines;
   int PenX = 0;
   int PenY = 0;
   ICanvasObserver* Observer = nullptr;

@@ -306,14 +306,14 @@ const TBetweenFillsCase kBetweenFills[] = {
        c.Pen.SetColor(kInk);
        c.LineTo(39, 20);
      }},
-    {"more lines than are worth drawing again",
+    {"many one-pixel lines, more than are worth going over again",
      [](TCanvas& c) {
        for (int i = 0; i < 300; ++i) {
          c.MoveTo(i % 64, i % 47);
          c.LineTo(i % 64 + 1, i % 47);
        }
      }},
-    {"lines with more pixels than are worth drawing again",
+    {"long lines, more pixels than are worth going over again",
      [](TCanvas& c) {
        for (int y = 0; y < 48; y += 4) {
          c.MoveTo(0, y);
