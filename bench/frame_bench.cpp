@@ -142,35 +142,37 @@ void PrintTable(const std::map<std::string, double>& us) {
     const auto it = us.find(name);
     return it == us.end() ? NAN : it->second;
   };
+  // How many times the peer's drawing beyond the floor is ours; "-" when
+  // our frame costs no more than the floor.
+  const auto lines = [](double theirs, double ours, double floor) {
+    char text[16] = "-";
+    if (ours > floor) std::snprintf(text, sizeof text, "%.2f", (theirs - floor) / (ours - floor));
+    return std::string(text);
+  };
   const double floor = find("floor");
   const TPixelBuffer& image = Form1->Image1->Canvas()->Pixels();
-  std::printf("\nMedian CPU time per frame, µs. Floor: memset of the %d x %d bitmap, %.2f µs.\n", image.Width,
+  std::printf("\nMedian CPU time per frame, us. floor: memset of the %d x %d bitmap, %.2f us.\n", image.Width,
               image.Height, floor);
-  std::printf("%-5s %10s %11s", "axis", "DrawFrame", "whole fill");
-  for (const TFramePeerEntry& peer : FramePeers()) std::printf(" %10s", peer.Name);
-  std::printf(" %16s %17s", "DrawFrame/floor", "whole fill/floor");
+  std::printf("%-5s %9s %7s %10s %7s", "axis", "DrawFrame", "/floor", "whole fill", "/floor");
   for (const TFramePeerEntry& peer : FramePeers()) {
-    std::printf(" %18s %24s", (std::string(peer.Name) + "/DrawFrame").c_str(),
-                ("lines: " + std::string(peer.Name) + "/ours").c_str());
+    std::printf(" %9s %11s %9s %9s", peer.Name, "/DrawFrame", "lines", "lines(w)");
   }
   std::printf("\n");
   for (const TAxis& axis : kAxes) {
     const double ours = find(std::string("DrawFrame/") + axis.Name);
     const double whole = find(std::string("whole fill/") + axis.Name);
-    std::printf("%-5s %10.2f %11.2f", axis.Name, ours, whole);
-    for (const TFramePeerEntry& peer : FramePeers()) {
-      std::printf(" %10.2f", find(std::string(peer.Name) + "/" + axis.Name));
-    }
-    std::printf(" %16.2f %17.2f", ours / floor, whole / floor);
+    std::printf("%-5s %9.2f %7.2f %10.2f %7.2f", axis.Name, ours, ours / floor, whole, whole / floor);
     for (const TFramePeerEntry& peer : FramePeers()) {
       const double theirs = find(std::string(peer.Name) + "/" + axis.Name);
-      std::printf(" %18.2f %24.2f", theirs / ours, (theirs - floor) / (whole - floor));
+      std::printf(" %9.2f %11.2f %9s %9s", theirs, theirs / ours, lines(theirs, ours, floor).c_str(),
+                  lines(theirs, whole, floor).c_str());
     }
     std::printf("\n");
   }
   std::printf(
-      "lines: PEER/ours = (PEER - floor) / (whole fill - floor): the drawing beyond the unavoidable fill, ours\n"
-      "counted with a whole fill every frame and with the 21 turns, which the peer does not do.\n");
+      "whole fill: DrawFrame with a new background every frame, so that it writes every pixel.\n"
+      "lines: (peer - floor) / (DrawFrame - floor), what drawing costs beyond the fill; \"-\": our frame costs\n"
+      "no more than the floor. lines(w): the same against whole fill. Our side counts the 21 turns as well.\n");
 }
 
 }  // namespace

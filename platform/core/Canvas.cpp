@@ -100,18 +100,22 @@ void TCanvas::FillRect(const TRect& rect) {
 void TCanvas::FillWhole(std::uint32_t pixel) {
   if (Background == pixel) {
     // Every other pixel holds it already.
-    for (const std::size_t at : UnderLines) FPixels.Pixels[at] = pixel;
+    for (std::size_t i = 0; i < UnderCount; ++i) FPixels.Pixels[Under[i]] = pixel;
   } else {
     FillPixels(FPixels.Pixels.data(), FPixels.Pixels.size(), pixel);
   }
   Background = pixel;
-  UnderLines.clear();
+  UnderCount = 0;
 }
 
 void TCanvas::ForgetBackground() {
   Background.reset();
-  UnderLines.clear();
+  UnderCount = 0;
 }
+
+// Putting the background back under a pixel costs about what filling a
+// dozen does: past a thirty-second of the pixels, a fill is cheaper.
+std::size_t TCanvas::MostUnderLines() const { return FPixels.Pixels.size() / 32; }
 
 void TCanvas::MoveTo(int x, int y) {
   if (Observer != nullptr) Observer->CanvasMoveTo(x, y);
@@ -122,9 +126,7 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
   if (Observer != nullptr) Observer->CanvasLineTo(x, y);
   DrawLine(PenX, PenY, x, y, PixelFromColor(ColorToRGB(Pen.Color())));
-  // Putting the background back under a pixel costs about what filling a
-  // dozen does: past a thirty-second of the pixels, a fill is cheaper.
-  if (!Background.has_value() || UnderLines.size() > FPixels.Pixels.size() / 32) ForgetBackground();
+  if (!Background.has_value() || UnderCount > MostUnderLines()) ForgetBackground();
   PenX = x;
   PenY = y;
   Changed();
@@ -176,9 +178,14 @@ void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
   const std::ptrdiff_t stepAcross = xMajor ? stepY : stepX;
   std::uint32_t* const pixels = FPixels.Pixels.data();
   std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y * FPixels.Width + x);
-  const std::size_t noted = UnderLines.size();
-  UnderLines.resize(noted + static_cast<std::size_t>(last - first));
-  std::size_t* note = UnderLines.data() + noted;
+  // Every line starts with at most MostUnderLines() noted, and has no more
+  // pixels in the buffer than its longer side.
+  if (!Under) {
+    const std::size_t room = MostUnderLines() + static_cast<std::size_t>(std::max(FPixels.Width, FPixels.Height));
+    Under = std::make_unique_for_overwrite<std::size_t[]>(room);
+  }
+  std::size_t* note = Under.get() + UnderCount;
+  UnderCount += static_cast<std::size_t>(last - first);
   for (std::int64_t n = first; n < last; ++n) {
     pixels[at] = pixel;
     *note++ = static_cast<std::size_t>(at);

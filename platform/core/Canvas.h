@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
-#include <vector>
 
 #include "platform/core/Backend.h"
 #include "platform/core/Color.h"
@@ -83,20 +83,23 @@ class TCanvas {
  private:
   friend class TPen;
   // The line from (x0, y0) to (x1, y1) without its end pixel, clipped;
-  // notes where each pixel it writes lies in UnderLines.
+  // notes in Under where each pixel it writes lies.
   void DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel);
   void FillWhole(std::uint32_t pixel);
   void ForgetBackground();
+  std::size_t MostUnderLines() const;
   void Changed();
 
   TPixelBuffer FPixels;
   // Since the last fill of the whole buffer, every pixel has held that
   // fill's pixel, Background, except those under the lines drawn since,
-  // whose places in the buffer UnderLines lists. Filling the whole buffer
-  // with the same pixel again then only has to put it back there. Empty
-  // once that is no longer known or no longer cheaper than a fill.
+  // whose places in the buffer are the first UnderCount of Under. Filling
+  // the whole buffer with the same pixel again then only has to put it back
+  // there. Empty once that is no longer known or no longer cheaper than a
+  // fill.
   std::optional<std::uint32_t> Background;
-  std::vector<std::size_t> UnderLines;
+  std::unique_ptr<std::size_t[]> Under;
+  std::size_t UnderCount = 0;
   int PenX = 0;
   int PenY = 0;
   ICanvasObserver* Observer = nullptr;
