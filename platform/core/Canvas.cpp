@@ -114,7 +114,8 @@ void TCanvas::ForgetBackground() {
 }
 
 // Putting the background back under a pixel costs about what filling a
-// dozen does: past a thirty-second of the pixels, a fill is cheaper.
+// dozen pixels does; under a thirty-second of them, that stays well below
+// the cost of a fill.
 std::size_t TCanvas::MostUnderLines() const { return FPixels.Pixels.size() / 32; }
 
 void TCanvas::MoveTo(int x, int y) {
@@ -156,7 +157,8 @@ void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
   const TOffsetRange inY = OffsetsInside(y0, signY, FPixels.Height);
   const TOffsetRange along = xMajor ? inX : inY;
   const TOffsetRange across = xMajor ? inY : inX;
-  const std::int64_t first = std::max(std::max(std::int64_t{0}, along.Low), FirstStepReaching(across.Low, minor, steps));
+  const std::int64_t first =
+      std::max(std::max(std::int64_t{0}, along.Low), FirstStepReaching(across.Low, minor, steps));
   const std::int64_t last = std::min(std::min(steps, along.High), FirstStepReaching(across.High, minor, steps));
   if (first >= last) return;
 
@@ -178,8 +180,8 @@ void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
   const std::ptrdiff_t stepAcross = xMajor ? stepY : stepX;
   std::uint32_t* const pixels = FPixels.Pixels.data();
   std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y * FPixels.Width + x);
-  // Every line starts with at most MostUnderLines() noted, and has no more
-  // pixels in the buffer than its longer side.
+  // A line starts with at most MostUnderLines() noted, and has no more
+  // pixels in the buffer than the buffer's longer side.
   if (!Under) {
     const std::size_t room = MostUnderLines() + static_cast<std::size_t>(std::max(FPixels.Width, FPixels.Height));
     Under = std::make_unique_for_overwrite<std::size_t[]>(room);

@@ -29,9 +29,9 @@ void NoteFrame(unsigned width, unsigned height) {
   clock_gettime(CLOCK_MONOTONIC, &monotonic);
   clock_gettime(CLOCK_REALTIME, &realtime);
   char line[96];
-  const int n = std::snprintf(line, sizeof line, "%lld%09ld %lld%09ld %u %u\n", static_cast<long long>(monotonic.tv_sec),
-                              monotonic.tv_nsec, static_cast<long long>(realtime.tv_sec), realtime.tv_nsec, width,
-                              height);
+  const int n = std::snprintf(line, sizeof line, "%lld%09ld %lld%09ld %u %u\n",
+                              static_cast<long long>(monotonic.tv_sec), monotonic.tv_nsec,
+                              static_cast<long long>(realtime.tv_sec), realtime.tv_nsec, width, height);
   // A frame that cannot be noted is left out; the program goes on.
   if (n > 0) [[maybe_unused]] const ssize_t written = write(fd, line, static_cast<size_t>(n));
 }
