@@ -2,9 +2,48 @@
 #include "platform/core/Canvas.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "platform/core/Application.h"
+
+namespace {
+
+// n pixels from p on. Written in blocks of a fixed size, which compilers
+// store a vector register at a time even at -O2; a plain loop over single
+// pixels (std::fill's) stays a pixel at a time there, four times slower.
+void FillPixels(std::uint32_t* p, std::size_t n, std::uint32_t pixel) {
+  constexpr std::size_t kBlock = 16;
+  std::size_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    for (std::size_t k = 0; k < kBlock; ++k) p[i + k] = pixel;
+  }
+  for (; i < n; ++i) p[i] = pixel;
+}
+
+// The first step n of a line at which MinorOffset(n) >= k (see DrawLine),
+// or steps if there is none.
+std::int64_t FirstStepReaching(std::int64_t k, std::int64_t minor, std::int64_t steps) {
+  if (k <= 0) return 0;
+  if (k > minor) return steps;
+  // MinorOffset(n) >= k  <=>  2 * minor * n >= (2k - 1) * steps; both sides > 0.
+  const std::int64_t numerator = (2 * k - 1) * steps;
+  const std::int64_t denominator = 2 * minor;
+  return (numerator + denominator - 1) / denominator;
+}
+
+// Where an axis of the buffer has coordinates [0, size) and a line starts at
+// start and moves sign (1 or -1) per unit of its offset: the offsets k that
+// keep it inside, [Low, High).
+struct TOffsetRange {
+  std::int64_t Low, High;
+};
+TOffsetRange OffsetsInside(int start, int sign, int size) {
+  if (sign > 0) return {-std::int64_t{start}, std::int64_t{size} - start};
+  return {std::int64_t{start} - size + 1, std::int64_t{start} + 1};
+}
+
+}  // namespace
 
 std::uint32_t PixelFromColor(TColor rgb) {
   return 0xFF000000u | static_cast<std::uint32_t>(RedOf(rgb)) << 16 |
@@ -25,6 +64,7 @@ TCanvas::TCanvas(int width, int height) {
   FPixels.Width = std::max(0, width);
   FPixels.Height = std::max(0, height);
   FPixels.Pixels.assign(static_cast<size_t>(FPixels.Width) * FPixels.Height, PixelFromColor(clWhite));
+  Background = PixelFromColor(clWhite);
 }
 
 void TCanvas::SetOnChange(void (*onChange)(void*), void* context) {
@@ -40,11 +80,6 @@ TColor TCanvas::PixelColor(int x, int y) const {
   return ColorFromPixel(FPixels.Pixels[static_cast<size_t>(y) * FPixels.Width + x]);
 }
 
-void TCanvas::Plot(int x, int y, std::uint32_t pixel) {
-  if (x < 0 || y < 0 || x >= FPixels.Width || y >= FPixels.Height) return;
-  FPixels.Pixels[static_cast<size_t>(y) * FPixels.Width + x] = pixel;
-}
-
 void TCanvas::FillRect(const TRect& rect) {
   if (Observer != nullptr) Observer->CanvasFillRect(rect, Brush.Color());
   const int left = std::max(rect.Left, 0);
@@ -52,12 +87,36 @@ void TCanvas::FillRect(const TRect& rect) {
   const int right = std::min(rect.Right, FPixels.Width);
   const int bottom = std::min(rect.Bottom, FPixels.Height);
   const std::uint32_t pixel = PixelFromColor(ColorToRGB(Brush.Color()));
-  for (int y = top; y < bottom; ++y) {
-    std::uint32_t* row = FPixels.Pixels.data() + static_cast<size_t>(y) * FPixels.Width;
-    std::fill(row + left, row + std::max(left, right), pixel);
+  if (left == 0 && top == 0 && right == FPixels.Width && bottom == FPixels.Height) {
+    FillWhole(pixel);
+  } else if (left < right && top < bottom) {
+    ForgetBackground();
+    std::uint32_t* const row = FPixels.Pixels.data() + static_cast<std::size_t>(top) * FPixels.Width;
+    for (int y = top; y < bottom; ++y) FillPixels(row + (y - top) * FPixels.Width + left, right - left, pixel);
   }
   Changed();
 }
+
+void TCanvas::FillWhole(std::uint32_t pixel) {
+  if (Background == pixel) {
+    // Every other pixel holds it already.
+    for (std::size_t i = 0; i < UnderCount; ++i) FPixels.Pixels[Under[i]] = pixel;
+  } else {
+    FillPixels(FPixels.Pixels.data(), FPixels.Pixels.size(), pixel);
+  }
+  Background = pixel;
+  UnderCount = 0;
+}
+
+void TCanvas::ForgetBackground() {
+  Background.reset();
+  UnderCount = 0;
+}
+
+// Putting the background back under a pixel costs about what filling a
+// dozen pixels does; under a thirty-second of them, that stays well below
+// the cost of a fill.
+std::size_t TCanvas::MostUnderLines() const { return FPixels.Pixels.size() / 32; }
 
 void TCanvas::MoveTo(int x, int y) {
   if (Observer != nullptr) Observer->CanvasMoveTo(x, y);
@@ -67,29 +126,76 @@ void TCanvas::MoveTo(int x, int y) {
 
 void TCanvas::LineTo(int x, int y) {
   if (Observer != nullptr) Observer->CanvasLineTo(x, y);
-  const std::uint32_t pixel = PixelFromColor(ColorToRGB(Pen.Color()));
-  // Integer Bresenham along the major axis; the loop stops before the end
-  // pixel, so a zero-length line draws nothing.
-  const int dx = std::abs(x - PenX);
-  const int dy = -std::abs(y - PenY);
-  const int sx = PenX < x ? 1 : -1;
-  const int sy = PenY < y ? 1 : -1;
-  int error = dx + dy;
-  int px = PenX;
-  int py = PenY;
-  while (px != x || py != y) {
-    Plot(px, py, pixel);
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      px += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      py += sy;
-    }
-  }
+  DrawLine(PenX, PenY, x, y, PixelFromColor(ColorToRGB(Pen.Color())));
+  if (!Background.has_value() || UnderCount > MostUnderLines()) ForgetBackground();
   PenX = x;
   PenY = y;
   Changed();
+}
+
+// Bresenham's line, clipped once. The line takes one pixel per step along
+// its major axis, the longer one (x on a tie), and steps n = 0 .. steps - 1
+// are drawn: the end pixel is left out. Step n lies n pixels along and
+//   MinorOffset(n) = floor((2 * minor * n + steps) / (2 * steps))
+// pixels across, where minor is the line's extent across: the pixel nearest
+// the ideal line, a tie going to the one towards the end. The remainder of
+// that division is Bresenham's error term, so a line can start at any step:
+// the steps outside the buffer are skipped, not walked. Ends up to INT_MAX
+// apart on each axis keep every product here within 64 bits.
+void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
+  const std::int64_t dx = std::int64_t{x1} - x0;
+  const std::int64_t dy = std::int64_t{y1} - y0;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const std::int64_t steps = xMajor ? std::abs(dx) : std::abs(dy);
+  const std::int64_t minor = xMajor ? std::abs(dy) : std::abs(dx);
+  const int signX = dx < 0 ? -1 : 1;
+  const int signY = dy < 0 ? -1 : 1;
+
+  // The steps whose pixel lies in the buffer, [first, last): along the
+  // major axis the offset is n itself; across, MinorOffset(n) grows with n.
+  const TOffsetRange inX = OffsetsInside(x0, signX, FPixels.Width);
+  const TOffsetRange inY = OffsetsInside(y0, signY, FPixels.Height);
+  const TOffsetRange along = xMajor ? inX : inY;
+  const TOffsetRange across = xMajor ? inY : inX;
+  const std::int64_t first =
+      std::max(std::max(std::int64_t{0}, along.Low), FirstStepReaching(across.Low, minor, steps));
+  const std::int64_t last = std::min(std::min(steps, along.High), FirstStepReaching(across.High, minor, steps));
+  if (first >= last) return;
+
+  const std::int64_t twiceSteps = 2 * steps;
+  const std::int64_t twiceMinor = 2 * minor;
+  // The state at step first; at step 0 (most lines) it needs no division.
+  std::int64_t error = steps;
+  std::int64_t offset = 0;
+  if (first > 0) {
+    const std::int64_t numerator = twiceMinor * first + steps;
+    error = numerator % twiceSteps;
+    offset = numerator / twiceSteps;
+  }
+  const std::int64_t x = x0 + signX * (xMajor ? first : offset);
+  const std::int64_t y = y0 + signY * (xMajor ? offset : first);
+  const std::ptrdiff_t stepX = signX;
+  const std::ptrdiff_t stepY = std::ptrdiff_t{signY} * FPixels.Width;
+  const std::ptrdiff_t stepAlong = xMajor ? stepX : stepY;
+  const std::ptrdiff_t stepAcross = xMajor ? stepY : stepX;
+  std::uint32_t* const pixels = FPixels.Pixels.data();
+  std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y * FPixels.Width + x);
+  // A line starts with at most MostUnderLines() noted, and has no more
+  // pixels in the buffer than the buffer's longer side.
+  if (!Under) {
+    const std::size_t room = MostUnderLines() + static_cast<std::size_t>(std::max(FPixels.Width, FPixels.Height));
+    Under = std::make_unique_for_overwrite<std::size_t[]>(room);
+  }
+  std::size_t* note = Under.get() + UnderCount;
+  UnderCount += static_cast<std::size_t>(last - first);
+  for (std::int64_t n = first; n < last; ++n) {
+    pixels[at] = pixel;
+    *note++ = static_cast<std::size_t>(at);
+    at += stepAlong;
+    error += twiceMinor;
+    if (error >= twiceSteps) {
+      error -= twiceSteps;
+      at += stepAcross;
+    }
+  }
 }

@@ -4,6 +4,11 @@
 // toolkit's.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
 #include "platform/core/Backend.h"
 #include "platform/core/Color.h"
 
@@ -77,10 +82,24 @@ class TCanvas {
 
  private:
   friend class TPen;
-  void Plot(int x, int y, std::uint32_t pixel);
+  // The line from (x0, y0) to (x1, y1) without its end pixel, clipped;
+  // notes in Under where each pixel it writes lies.
+  void DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel);
+  void FillWhole(std::uint32_t pixel);
+  void ForgetBackground();
+  std::size_t MostUnderLines() const;
   void Changed();
 
   TPixelBuffer FPixels;
+  // Since the last fill of the whole buffer, every pixel has held that
+  // fill's pixel, Background, except those under the lines drawn since,
+  // whose places in the buffer are the first UnderCount of Under. Filling
+  // the whole buffer with the same pixel again then only has to put it back
+  // there. Empty once that is no longer known or no longer cheaper than a
+  // fill.
+  std::optional<std::uint32_t> Background;
+  std::unique_ptr<std::size_t[]> Under;
+  std::size_t UnderCount = 0;
   int PenX = 0;
   int PenY = 0;
   ICanvasObserver* Observer = nullptr;

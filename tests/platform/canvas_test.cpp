@@ -251,6 +251,114 @@ TEST_P(CanvasTiedLine, TieGoesToThePixelTowardsTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, CanvasTiedLine, ::testing::ValuesIn(kTies));
 
+// Clipping leaves out pixels and moves none: every line from and to points
+// around a small buffer, at every slope that grid gives (ties among them),
+// takes in the small buffer exactly the pixels the same line takes on a
+// buffer large enough to hold it whole.
+TEST(Canvas, ClippedLineTakesThePixelsOfTheWholeLine) {
+  constexpr int kMargin = 15;
+  std::vector<std::pair<int, int>> points;
+  for (int x = -9; x <= kWidth + 8; x += 3) {
+    for (int y = -9; y <= kHeight + 8; y += 3) points.emplace_back(x, y);
+  }
+  for (const auto& [x0, y0] : points) {
+    for (const auto& [x1, y1] : points) {
+      TCanvas whole(kWidth + 2 * kMargin, kHeight + 2 * kMargin);
+      TCanvas clipped(kWidth, kHeight);
+      for (TCanvas* canvas : {&whole, &clipped}) canvas->Pen.SetColor(kInk);
+      whole.MoveTo(x0 + kMargin, y0 + kMargin);
+      whole.LineTo(x1 + kMargin, y1 + kMargin);
+      clipped.MoveTo(x0, y0);
+      clipped.LineTo(x1, y1);
+      std::string window;
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) window += whole.PixelColor(x + kMargin, y + kMargin) == kInk ? '#' : '.';
+        window += '\n';
+      }
+      ASSERT_EQ(PictureOf(clipped), window) << "(" << x0 << ", " << y0 << ") to (" << x1 << ", " << y1 << ")";
+    }
+  }
+}
+
+// A fill of the whole buffer leaves every pixel its colour, whatever was
+// drawn since the last one. (Filling with the same colour again, the canvas
+// only puts it back where lines were drawn, so what it must remember is
+// checked here.)
+struct TBetweenFillsCase {
+  const char* What;
+  void (*Draw)(TCanvas& canvas);
+};
+
+const TBetweenFillsCase kBetweenFills[] = {
+    {"nothing", [](TCanvas&) {}},
+    {"lines of every slope, one leaving the buffer",
+     [](TCanvas& c) {
+       c.MoveTo(10, 10);
+       c.LineTo(20, 14);
+       c.LineTo(16, 24);
+       c.LineTo(6, 20);
+       c.LineTo(-5, 2);
+     }},
+    {"lines in two colours, one of them the background's",
+     [](TCanvas& c) {
+       c.MoveTo(1, 20);
+       c.LineTo(20, 1);
+       c.Pen.SetColor(kInk);
+       c.LineTo(39, 20);
+     }},
+    {"many one-pixel lines, more than are worth going over again",
+     [](TCanvas& c) {
+       for (int i = 0; i < 300; ++i) {
+         c.MoveTo(i % 64, i % 47);
+         c.LineTo(i % 64 + 1, i % 47);
+       }
+     }},
+    {"long lines, more pixels than are worth going over again",
+     [](TCanvas& c) {
+       for (int y = 0; y < 48; y += 4) {
+         c.MoveTo(0, y);
+         c.LineTo(64, y);
+       }
+     }},
+    {"a part filled, then a line",
+     [](TCanvas& c) {
+       c.Brush.SetColor(kPaper);
+       c.FillRect({5, 5, 15, 12});
+       c.MoveTo(0, 30);
+       c.LineTo(39, 0);
+     }},
+    {"a line, then a part filled",
+     [](TCanvas& c) {
+       c.MoveTo(0, 30);
+       c.LineTo(39, 0);
+       c.Brush.SetColor(kPaper);
+       c.FillRect({-5, 20, 8, 40});
+     }},
+};
+
+void PrintTo(const TBetweenFillsCase& c, std::ostream* os) { *os << c.What; }
+
+class CanvasWholeFill : public ::testing::TestWithParam<TBetweenFillsCase> {};
+
+TEST_P(CanvasWholeFill, LeavesNoPixelOfWhatCameBefore) {
+  for (const TColor second : {kInk, kOtherInk}) {
+    TCanvas canvas(64, 48);
+    canvas.Brush.SetColor(kInk);
+    canvas.FillRect(canvas.ClipRect());
+    canvas.Pen.SetColor(kOtherInk);
+    GetParam().Draw(canvas);
+    canvas.Brush.SetColor(second);
+    canvas.FillRect({-1, -1, 65, 49});
+    int others = 0;
+    for (int y = 0; y < 48; ++y) {
+      for (int x = 0; x < 64; ++x) others += canvas.PixelColor(x, y) != second;
+    }
+    EXPECT_EQ(others, 0) << (second == kInk ? "filled again with the first colour" : "filled with a new colour");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawings, CanvasWholeFill, ::testing::ValuesIn(kBetweenFills));
+
 TEST(Canvas, EachLineStartsWhereTheLastEnded) {
   TCanvas canvas(kWidth, kHeight);
   canvas.Pen.SetColor(kInk);
