@@ -44,7 +44,15 @@ xsession_stop() {
 }
 
 xsession_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+  # A search walks the window tree, and fails when a window it walks goes
+  # away meanwhile (as Wine's passing windows do at start-up): it is tried
+  # again until the window shows or 20 s have passed.
+  local found="" deadline=$((SECONDS + 20))
+  while [[ -z $found ]] && ((SECONDS < deadline)); do
+    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [[ -n $found ]] || sleep 0.05
+  done
+  if [[ -n $found ]]; then echo "$found"; fi
 }
 
 xsession_click() {

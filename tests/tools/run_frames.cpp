@@ -13,9 +13,26 @@
 
 namespace {
 
-using TFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+// A file standing for one of the streams, removed when done. Named, not
+// made by std::tmpfile(): on Windows that puts its files in the drive's
+// root under names that test processes running side by side can both pick.
+class TStreamFile {
+ public:
+  explicit TStreamFile(const char* stream)
+      : Name(TempFileName(std::string("-") + stream)), File(std::fopen(Name.c_str(), "w+b")) {}
+  TStreamFile(const TStreamFile&) = delete;
+  TStreamFile& operator=(const TStreamFile&) = delete;
+  ~TStreamFile() {
+    if (File != nullptr) std::fclose(File);
+    std::remove(Name.c_str());
+  }
+  std::FILE* get() const { return File; }
+  explicit operator bool() const { return File != nullptr; }
 
-TFile TempFile() { return TFile(std::tmpfile(), &std::fclose); }
+ private:
+  std::string Name;
+  std::FILE* File;
+};
 
 std::string ReadAll(std::FILE* file) {
   std::string text;
@@ -37,9 +54,9 @@ std::string TempFileName(const std::string& suffix) {
 }
 
 TFramesRun RunFrames(const std::vector<std::string>& arguments, const std::string& input) {
-  const TFile in = TempFile();
-  const TFile out = TempFile();
-  const TFile err = TempFile();
+  const TStreamFile in("in");
+  const TStreamFile out("out");
+  const TStreamFile err("err");
   if (!in || !out || !err) {
     ADD_FAILURE() << "cannot make temporary files";
     return {};

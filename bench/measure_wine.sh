@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The Windows build's figures under Wine, on a virtual X display:
+#   frame         frame_clock.exe: the frame beside its fill floor
+#   window shown  launch to the window on the screen (Wine's own start-up
+#                 included; one run beforehand warms the prefix up)
+#   idle CPU      before the cube is started: the program's process, and
+#                 the Wine server's work for it in brackets
+#   spinning CPU  while the cube spins (the bare window repaints all along)
+#   RSS           resident memory of the program's process after spinning
+# next to a bare Win32 window with a 100 ms repaint timer
+# (platform/win32/bench/bare_window.cpp), the two taken in turn. Figures
+# are medians over the rounds; they never fail on a slow machine. Frame
+# pacing is left to bench/measure.sh: Wine offers no hook to time the
+# frames it hands to the X server without changing it.
+#   bench/measure_wine.sh [BUILD_DIR] [SECONDS] [ROUNDS]
+# BUILD_DIR is a Windows build configured with -DWIRECUBE_BENCH=ON
+# (default build-win-x86_64-bench, configured here if missing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-win-x86_64-bench}
+seconds=${2:-20}
+rounds=${3:-3}
+if [[ ! -f $build/CMakeCache.txt ]]; then
+  bash scripts/build.sh "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-x86_64.cmake -DWIRECUBE_TESTS=OFF \
+    -DWIRECUBE_BENCH=ON >/dev/null
+fi
+cmake --build "$build" --target wirecube bare_window frame_clock >/dev/null
+build=$(realpath "$build")
+prefix="$build/wine-prefix"
+wine() { cmake/run-on-wine.sh "$prefix" "$@"; }
+
+echo "frame_clock.exe under Wine:"
+wine "$build/bench/frame_clock.exe"
+echo
+
+source scripts/xsession.sh
+work=$(mktemp -d)
+cleanup() {
+  xsession_stop
+  rm -rf "$work"
+}
+trap cleanup EXIT
+xsession_start
+ticks=$(getconf CLK_TCK)
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+# The Wine server that serves this prefix.
+server_pid() {
+  local pid
+  for pid in $(pgrep -x wineserver); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && { echo "$pid"; return; }
+  done
+}
+
+# CPU use of the program and of the server, in percent of one core, over
+# the given seconds: "PROGRAM SERVER".
+cpu_percent() {
+  local pid=$1 server=$2 span=$3 before server_before after server_after
+  before=$(cpu_ticks "$pid")
+  server_before=$(cpu_ticks "$server")
+  sleep "$span"
+  after=$(cpu_ticks "$pid")
+  server_after=$(cpu_ticks "$server")
+  awk -v p=$((after - before)) -v s=$((server_after - server_before)) -v hz="$ticks" -v t="$span" \
+    'BEGIN { printf "%.2f %.2f", 100 * p / hz / t, 100 * s / hz / t }'
+}
+
+# One run: NAME TITLE PROGRAM START_CLICK [uncounted]. Appends "shown idle
+# idle_server spin spin_server rss" to $work/NAME.runs.
+measure() {
+  local name=$1 title=$2 program=$3 click=$4 started window shown pid server idle spin rss
+  started=$(date +%s%N)
+  wine "$program" >/dev/null 2>&1 &
+  local runner=$!
+  window=$(xsession_window "$title")
+  [[ -n $window ]] || { echo "$name: no window within 20 s" >&2; exit 1; }
+  shown=$((($(date +%s%N) - started) / 1000000))
+  pid=$(pgrep -n -x "$(basename "$program" | cut -c1-15)")
+  server=$(server_pid)
+  sleep 1
+  idle=$(cpu_percent "$pid" "$server" 3)
+  [[ $click == yes ]] && xsession_click "$window" 110 524
+  sleep 1
+  spin=$(cpu_percent "$pid" "$server" "$seconds")
+  rss=$(rss_kib "$pid")
+  kill "$pid"
+  wait "$runner" 2>/dev/null || true
+  [[ ${5:-} == uncounted ]] || echo "$shown $idle $spin $rss" >>"$work/$name.runs"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+column() { cut -d' ' -f"$2" "$work/$1.runs" | median; }
+
+programs=("bare window|bare|$build/platform/win32/bare_window.exe|no" "wirecube|=)|$build/app/wirecube.exe|yes")
+measure warm-up "=)" "$build/app/wirecube.exe" no uncounted
+for ((round = 1; round <= rounds; round++)); do
+  for entry in "${programs[@]}"; do
+    IFS='|' read -r name title program click <<<"$entry"
+    measure "$name" "$title" "$program" "$click"
+  done
+done
+
+echo "Under Wine: medians of $rounds rounds, $seconds s spinning each, programs in turn (CPU: the program's"
+echo "process, then the Wine server's work in brackets):"
+printf '%-12s %12s %16s %16s %10s\n' program "window shown" "idle CPU" "spin CPU" RSS
+for entry in "${programs[@]}"; do
+  name=${entry%%|*}
+  printf '%-12s %9s ms %6s %% (%5s) %6s %% (%5s) %6.1f MiB\n' "$name" "$(column "$name" 1)" "$(column "$name" 2)" \
+    "$(column "$name" 3)" "$(column "$name" 4)" "$(column "$name" 5)" "$(column "$name" 6 | awk '{ print $1 / 1024 }')"
+done
