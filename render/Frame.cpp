@@ -22,8 +22,11 @@ void DrawFrame() {
   // already one step on.
   const TRotationMode mode = Form1->RadioGroup1->ItemIndex();
   const float step = FrameStep();
-  RotateFigure(CubeFigure, mode, step);
-  for (TFigure& letter : LetterFigures) RotateFigure(letter, mode, step);
+  // Every figure turns by the same matrix: it is built once a frame.
+  TMatrix4 turn;
+  BuildTurn(turn, mode, step);
+  TurnFigure(CubeFigure, turn);
+  for (TFigure& letter : LetterFigures) TurnFigure(letter, turn);
 
   DrawCube(CubeFigure);
   if (!MessageFaceVisible(CubeFigure)) return;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "geometry/Matrix4.h"
 #include "geometry/Vertex.h"
 
 // A short list of vertices, built once and then turned in place. The first
@@ -27,3 +28,9 @@ void BuildCube(TFigure& F);
 // Turns every vertex in use by angle radians about the axis the mode selects.
 // The compound turn goes about Z, then X, then Y.
 void RotateFigure(TFigure& F, TRotationMode mode, float angle);
+
+// The same in two halves, for turning many figures by one angle: the matrix
+// of the turn, built once, and the turn of one figure by it. Turning each
+// figure with RotateFigure gives the same vertices, bit for bit.
+void BuildTurn(TMatrix4& M, TRotationMode mode, float angle);
+void TurnFigure(TFigure& F, const TMatrix4& M);

@@ -2,8 +2,6 @@
 #include "geometry/Matrix4.h"
 #include "scene/Figure.h"
 
-namespace {
-
 void BuildTurn(TMatrix4& M, TRotationMode mode, float angle) {
   switch (mode) {
     case rmX: MatrixRotateX(M, angle); return;
@@ -23,13 +21,15 @@ void BuildTurn(TMatrix4& M, TRotationMode mode, float angle) {
   MatrixMultiply(R2, P, M);
 }
 
-}  // namespace
+void TurnFigure(TFigure& F, const TMatrix4& M) {
+  for (std::int32_t i = 0; i < F.Count; ++i) {
+    TransformVertex(F.Vertices[i], M);
+  }
+}
 
 void RotateFigure(TFigure& F, TRotationMode mode, float angle) {
   // The matrix is built afresh on every call, even for an empty figure.
   TMatrix4 M;
   BuildTurn(M, mode, angle);
-  for (std::int32_t i = 0; i < F.Count; ++i) {
-    TransformVertex(F.Vertices[i], M);
-  }
+  TurnFigure(F, M);
 }
