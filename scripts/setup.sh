@@ -12,12 +12,15 @@ packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   xvfb xauth xdotool imagemagick jwm wmctrl x11-utils strace
   g++-mingw-w64-x86-64-posix
+  libgif-dev qt6-translations-l10n
+  dpkg-dev file desktop-file-utils appstream
 )
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(
     clang libclang-rt-14-dev
     g++-i686-linux-gnu qemu-user
     g++-mingw-w64-i686-posix googletest wine wine64 wine32:i386
+    unzip
   )
 fi
 

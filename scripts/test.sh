@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test:
-#   1. the Linux build (Qt) and all its tests;
+#   1. the Linux build (Qt) and all its tests, the Debian package made and
+#      checked among them;
 #   2. the same with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the form reader under libFuzzer: its corpus, then a minute of fuzzing;
 #   4. 32-bit Linux (headless) under qemu-i386: its tests, and its traces
 #      against the host's, byte for byte;
 #   5. Windows x86_64 and i686: built with mingw-w64, tested under Wine on a
 #      virtual display (where a machine cannot run 32-bit code, the i686
-#      tests report as skipped, saying so).
+#      tests report as skipped, saying so), and each one's zip made and
+#      checked.
 #   scripts/test.sh            all of it
 #   scripts/test.sh --quick    the Linux build and its tests only
 set -euo pipefail

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "tools/GifFile.h"
 #include "tools/Quoting.h"
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -14,10 +15,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   TFramesOptions& options = result.Options;
   bool sawScript = false;
   bool sawPng = false;
+  bool sawGif = false;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--help" || argument == "-h") {
       options.Help = true;
+      return result;
+    }
+    if (argument == "--version") {
+      options.Version = true;
       return result;
     }
     if (argument == "--vertices") {
@@ -31,7 +37,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       name = argument.substr(0, equals);
       value = argument.substr(equals + 1);
     }
-    if (name != "--script" && name != "--script-file" && name != "--png") {
+    if (name != "--script" && name != "--script-file" && name != "--png" && name != "--gif") {
       if (argument.rfind("-", 0) == 0 && argument.size() > 1) {
         result.Error = "unknown option " + Quoted(argument) + "; see --help";
       } else {
@@ -47,13 +53,18 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       }
       value = arguments[++i];
     }
-    if (name == "--png") {
-      if (sawPng || value->empty()) {
-        result.Error = sawPng ? "option --png given more than once" : "option --png needs a file name";
+    if (name == "--png" || name == "--gif") {
+      bool& seen = name == "--png" ? sawPng : sawGif;
+      if (seen || value->empty()) {
+        result.Error = "option " + name + (seen ? " given more than once" : " needs a file name");
         return result;
       }
-      sawPng = true;
-      options.PngFile = *value;
+      if (name == "--gif" && !CanWriteGif()) {
+        result.Error = "option --gif: this build cannot write GIF files";
+        return result;
+      }
+      seen = true;
+      (name == "--png" ? options.PngFile : options.GifFile) = *value;
       continue;
     }
     if (sawScript) {
@@ -116,8 +127,13 @@ bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text,
   return false;
 }
 
-const char* FramesHelpText() {
-  return R"(Usage: wirecube-frames [--script TEXT | --script-file FILE] [--vertices] [--png FILE]
+std::string FramesVersionText() { return std::string("wirecube-frames ") + WIRECUBE_VERSION + "\n"; }
+
+std::string FramesHelpText() {
+  // Said only where it applies: a build without a GIF library refuses --gif.
+  const char* gifNote = CanWriteGif() ? "" : "                      This build cannot write GIF files.\n";
+  return std::string(R"(Usage: wirecube-frames [--script TEXT | --script-file FILE] [--vertices]
+                       [--png FILE] [--gif FILE]
 
 Runs wirecube's main window without a screen, plays a script of user actions
 on its controls and writes every frame the window draws, one record a line.
@@ -132,6 +148,11 @@ Options:
                       which lies over the drawing, is not part of it). Before
                       any frame the image shows nothing yet, so the picture is
                       the window's background, the system button-face colour.
+  --gif FILE          write the frames the script draws to FILE as an
+                      animated GIF of the same picture, 100 ms a frame,
+                      looping forever (with no frame drawn, the one picture
+                      --png would write).
+)") + gifNote + R"(  --version           print the version
   -h, --help          show this help
 
 Script: actions separated by newlines or ';'; blank actions are ignored and

@@ -13,7 +13,9 @@ struct TFramesOptions {
   std::string Script;  // the text for Text, the file name for File
   bool Vertices = false;
   std::string PngFile;  // empty: no picture
+  std::string GifFile;  // empty: no animation
   bool Help = false;
+  bool Version = false;
 };
 
 struct TCommandLine {
@@ -31,4 +33,6 @@ constexpr size_t kMaxScriptBytes = size_t{16} << 20;
 // an error message.
 bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text, std::string& error);
 
-const char* FramesHelpText();
+std::string FramesHelpText();
+// "wirecube-frames VERSION" and a line end.
+std::string FramesVersionText();

@@ -2,12 +2,14 @@
 #include "tools/FramePlayer.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "app/Unit1.h"
 #include "platform/core/Application.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "scene/Scene.h"
 #include "tools/FrameTrace.h"
+#include "tools/GifFile.h"
 #include "tools/PngFile.h"
 #include "tools/Quoting.h"
 
@@ -20,10 +22,12 @@ void Click(INativeControl* control) { THeadlessDriver::Click(control); }
 
 class TFramePlayer {
  public:
-  TFramePlayer(THeadlessDriver& driver, TFrameTrace& trace, bool vertices, std::FILE* err)
-      : Driver(driver), Trace(trace), Err(err) {
+  // gif, if given, takes every frame's picture.
+  TFramePlayer(THeadlessDriver& driver, TFrameTrace& trace, bool vertices, TGifAnimation* gif, std::FILE* err)
+      : Driver(driver), Trace(trace), Gif(gif), Err(err) {
     // The frame is the real handler's work; the wrapper only marks where
-    // each one starts and, if wanted, lists the vertices it left.
+    // each one starts and, if wanted, lists the vertices it left and keeps
+    // the picture it drew.
     DrawFrameHandler = Form1->Timer1->OnTimer;
     Form1->Timer1->OnTimer = [this, vertices](TObject* sender) {
       // Observed from the first frame on: the image makes its canvas at
@@ -32,6 +36,7 @@ class TFramePlayer {
       Trace.BeginFrame();
       DrawFrameHandler(sender);
       if (vertices) WriteScene();
+      if (Gif != nullptr && GifError.empty()) Gif->AddFrame(Form1->Image1->Canvas()->Pixels(), GifError);
     };
   }
 
@@ -44,21 +49,24 @@ class TFramePlayer {
   TFramePlayer& operator=(const TFramePlayer&) = delete;
 
   // Plays the script's actions as it reads them; stops as soon as the
-  // frames can no longer be written.
+  // frames can no longer be written or kept.
   void Play(std::string_view script) {
     ForEachAction(script, [this](const TAction& action) {
       Perform(action);
       ReportShownErrors();
-      return !Trace.Failed();
+      return !Stopped();
     });
   }
+
+  // Why the animation could not take a frame; empty if it could.
+  const std::string& AnimationError() const { return GifError; }
 
  private:
   void Perform(const TAction& action) {
     switch (action.Kind) {
       case TActionKind::Start: Click(Form1->Button2->Handle()); break;
       case TActionKind::Tick:
-        for (long long i = 0; i < action.Periods && !Trace.Failed(); ++i) Driver.AdvanceTime(Form1->Timer1->Interval());
+        for (long long i = 0; i < action.Periods && !Stopped(); ++i) Driver.AdvanceTime(Form1->Timer1->Interval());
         break;
       case TActionKind::Axis: Click(Form1->RadioGroup1->ItemHandle(action.AxisItem)); break;
       case TActionKind::Plus: Click(Form1->Button1->Handle()); break;
@@ -78,6 +86,8 @@ class TFramePlayer {
     Driver.ColorAnswer = nullptr;
   }
 
+  bool Stopped() const { return Trace.Failed() || !GifError.empty(); }
+
   void WriteScene() {
     Trace.WriteFigure(0, CubeFigure);
     for (int i = 0; i < MessageLength; ++i) Trace.WriteFigure(i + 1, LetterFigures[i]);
@@ -96,6 +106,8 @@ class TFramePlayer {
 
   THeadlessDriver& Driver;
   TFrameTrace& Trace;
+  TGifAnimation* Gif;
+  std::string GifError;
   std::FILE* Err;
   TNotifyEvent DrawFrameHandler;
   size_t Reported = 0;
@@ -120,25 +132,38 @@ int PlayScript(std::string_view script, const TPlaySettings& settings, std::FILE
   Application->CreateForm(Form1);
 
   TFrameTrace trace(out);
+  std::unique_ptr<TGifAnimation> gif;
+  if (!settings.GifFile.empty()) gif = std::make_unique<TGifAnimation>();
+  std::string gifError;
   {
     THeadlessDriver driver(Application->Native());
-    TFramePlayer player(driver, trace, settings.Vertices, err);
+    TFramePlayer player(driver, trace, settings.Vertices, gif.get(), err);
     // The actions are the user's, so they happen while the program's event
     // loop runs; the loop ends when they do, as if the window were closed.
     driver.DuringLoop([&player, script] { player.Play(script); });
     Application->Run();
+    gifError = player.AnimationError();
   }
   if (!trace.Flush() || trace.Failed()) {
     std::fprintf(err, "wirecube-frames: cannot write the frames to standard output: %s\n",
                  trace.FailureReason().c_str());
     return 1;
   }
-  if (!settings.PngFile.empty()) {
-    std::string error;
-    if (!WritePng(settings.PngFile, WindowPicture(), error)) {
-      std::fprintf(err, "wirecube-frames: cannot write %s: %s\n", Quoted(settings.PngFile).c_str(), error.c_str());
-      return 1;
-    }
+  auto cannotWrite = [err](const std::string& file, const std::string& error) {
+    std::fprintf(err, "wirecube-frames: cannot write %s: %s\n", Quoted(file).c_str(), error.c_str());
+    return 1;
+  };
+  // An animation that failed on the way stopped the run short: no picture
+  // of where it stopped is written either.
+  if (!gifError.empty()) return cannotWrite(settings.GifFile, gifError);
+  std::string error;
+  if (!settings.PngFile.empty() && !WritePng(settings.PngFile, WindowPicture(), error)) {
+    return cannotWrite(settings.PngFile, error);
+  }
+  if (gif) {
+    // A script that draws no frame still gets the picture --png shows.
+    if (gif->Frames() == 0 && !gif->AddFrame(WindowPicture(), error)) return cannotWrite(settings.GifFile, error);
+    if (!gif->Write(settings.GifFile, error)) return cannotWrite(settings.GifFile, error);
   }
   return 0;
 }

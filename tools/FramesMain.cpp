@@ -23,10 +23,12 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
   const TCommandLine commandLine = ParseCommandLine(arguments);
   if (commandLine.Error) return Fail(err, *commandLine.Error, 2);
   const TFramesOptions& options = commandLine.Options;
-  if (options.Help) {
+  if (options.Help || options.Version) {
     errno = 0;
-    if (std::fputs(FramesHelpText(), out) < 0 || std::fflush(out) != 0) {
-      return Fail(err, std::string("cannot write the help to standard output: ") + std::strerror(errno), 1);
+    const std::string text = options.Help ? FramesHelpText() : FramesVersionText();
+    if (std::fputs(text.c_str(), out) < 0 || std::fflush(out) != 0) {
+      return Fail(err, std::string("cannot write the ") + (options.Help ? "help" : "version") +
+                           " to standard output: " + std::strerror(errno), 1);
     }
     return 0;
   }
@@ -38,7 +40,7 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
   if (const std::optional<TScriptError> mistake = ForEachAction(text, nullptr)) return Fail(err, mistake->Describe(), 2);
 
   TApplicationScope platform;
-  return PlayScript(text, {options.Vertices, options.PngFile}, out, err);
+  return PlayScript(text, {options.Vertices, options.PngFile, options.GifFile}, out, err);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(WIRECUBE_BACKEND win32 CACHE STRING "The program's backend")
+# A Windows program's files sit side by side, not in a bin folder.
+set(CMAKE_INSTALL_BINDIR . CACHE PATH "Where programs are installed")
 
 # Each build tree has a Wine prefix of its own, made at first use.
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../run-on-wine.sh;${CMAKE_BINARY_DIR}/wine-prefix")

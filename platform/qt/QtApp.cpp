@@ -14,6 +14,7 @@
 #include "platform/qt/QtSupport.h"
 #include "platform/qt/QtTermination.h"
 #include "platform/qt/QtTimer.h"
+#include "platform/qt/QtTranslations.h"
 #include "platform/qt/QtWindow.h"
 
 std::unique_ptr<INativeApp> CreateNativeApp() { return std::make_unique<TQtApp>(); }
@@ -39,6 +40,7 @@ TQtApp::TQtApp() : FProgram(ProgramPath()) {
   // setting still wins.
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   FApp = std::make_unique<QApplication>(FArgc, FArgv);
+  InstallQtTranslations(*FApp);
   // The loop ends when the core says so (its main window was closed), not
   // when Qt finds no window left visible.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -36,9 +36,18 @@ TEST(FramesCommandLine, HelpExplainsTheScriptAndTheRecords) {
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
   EXPECT_EQ(run.Out.rfind("Usage: wirecube-frames", 0), 0u);
-  for (const char* topic : {"tick [N]", "background RRGGBB", "fill LEFT TOP RIGHT BOTTOM", "vert F I", "--png FILE"}) {
+  for (const char* topic :
+       {"tick [N]", "background RRGGBB", "fill LEFT TOP RIGHT BOTTOM", "vert F I", "--png FILE", "--gif FILE", "--version"}) {
     EXPECT_NE(run.Out.find(topic), std::string::npos) << topic;
   }
+}
+
+// The version is the project's, set once in the build.
+TEST(FramesCommandLine, VersionIsTheProjects) {
+  const TFramesRun run = RunFrames({"--version"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(run.Out, "wirecube-frames " WIRECUBE_VERSION "\n");
 }
 
 struct BadInputCase {
@@ -74,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "cannot read script file \"/\": it is a directory"},
         BadInputCase{"UnknownOption", {"--speed", "3"}, "", "unknown option \"--speed\"; see --help"},
         BadInputCase{"OptionWithoutValue", {"--script", "start", "--png"}, "", "option --png needs a value"},
+        BadInputCase{"EmptyFileName", {"--script", "start", "--gif="}, "", "option --gif needs a file name"},
+        BadInputCase{"TwoPictures", {"--png", "a.png", "--png", "b.png"}, "", "option --png given more than once"},
         BadInputCase{"TwoScripts", {"--script", "start", "--script-file", "other"}, "",
                      "give only one --script or --script-file"},
         BadInputCase{"ActionAsArgument", {"start"}, "",

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The Debian package as a user's system would take it: made by cpack from
+# this build, unpacked into a root of its own, its desktop files where the
+# desktop looks and valid, its dependencies covering every library the
+# programs load, and the installed program starting and ending cleanly.
+#   package_test.sh CPACK CPACK_CONFIG VERSION APP_ID
+set -uo pipefail
+cpack=$1 config=$2 version=$3 id=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+if ! "$cpack" -G DEB --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log"
+  fail "cpack could not make the package"
+  exit 1
+fi
+deb=$work/out/wirecube_${version}_amd64.deb
+[[ -f $deb ]] || { fail "no $(basename "$deb") among: $(ls "$work/out")"; exit 1; }
+root=$work/root
+dpkg -x "$deb" "$root" || { fail "dpkg -x"; exit 1; }
+
+# Where the desktop looks: the programs on the PATH, the entry, the icons in
+# the hicolor theme at square sizes, the software centre's metadata.
+for file in usr/bin/wirecube usr/bin/wirecube-frames usr/share/applications/$id.desktop \
+  usr/share/metainfo/$id.metainfo.xml; do
+  [[ -f $root/$file ]] || fail "missing /$file"
+done
+for size in 16 32 48 64 128 256; do
+  icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+  if [[ ! -f $icon ]]; then
+    fail "missing the ${size}x${size} icon"
+  elif ! file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA"; then
+    fail "the ${size}x${size} icon is $(file -b "$icon")"
+  fi
+done
+[[ -e $root/usr/share/pixmaps ]] && fail "a non-square icon is still in /usr/share/pixmaps"
+grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the entry does not name the icon $id"
+
+# The validators: errors fail, pedantic remarks do not.
+desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo's release is not $version"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo does not launch $id.desktop"
+
+# The package's control fields, and every library the programs need comes
+# from a package it depends on.
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "Version is $(dpkg-deb -f "$deb" Version)"
+[[ -n $(dpkg-deb -f "$deb" Maintainer) ]] || fail "no Maintainer"
+[[ -n $(dpkg-deb -f "$deb" Description) ]] || fail "no Description"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for program in wirecube wirecube-frames; do
+  for library in $(objdump -p "$root/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }'); do
+    path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64/ { print $NF; exit }')
+    owner=$( { dpkg -S "$path" 2>/dev/null || dpkg -S "$(realpath "$path")" 2>/dev/null; } | head -n 1 | cut -d: -f1)
+    if [[ -z $owner ]]; then
+      fail "$program needs $library, which no installed package provides"
+    elif [[ ", $depends," != *", $owner "* && ", $depends," != *", $owner,"* ]]; then
+      fail "$program needs $library from $owner, which is not in Depends"
+    fi
+  done
+done
+
+# The installed programs run: the frame driver says its version, and the
+# program starts on the offscreen platform and ends with status 0 when its
+# session ends it.
+[[ $("$root/usr/bin/wirecube-frames" --version) == "wirecube-frames $version" ]] ||
+  fail "wirecube-frames --version: $("$root/usr/bin/wirecube-frames" --version 2>&1)"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work HOME=$work "$root/usr/bin/wirecube" >"$work/out.log" 2>&1 &
+pid=$!
+sleep 2
+if kill -0 "$pid" 2>/dev/null; then
+  kill -TERM "$pid"
+  wait "$pid"
+  status=$?
+  ((status == 0)) || fail "the installed program ended with status $status: $(head -c 300 "$work/out.log")"
+else
+  wait "$pid"
+  fail "the installed program did not start (status $?): $(head -c 300 "$work/out.log")"
+fi
+
+((failed == 0)) && echo "PASS: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+exit $failed
