@@ -48,7 +48,7 @@ rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 # The Wine server that serves this prefix.
 server_pid() {
   local pid
-  for pid in $(pgrep -x wineserver); do
+  for pid in $(pgrep -x 'wineserver(64)?'); do
     tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && { echo "$pid"; return; }
   done
 }
@@ -78,6 +78,7 @@ measure() {
   shown=$((($(date +%s%N) - started) / 1000000))
   pid=$(pgrep -n -x "$(basename "$program" | cut -c1-15)")
   server=$(server_pid)
+  [[ -n $server ]] || { echo "no Wine server serves $prefix" >&2; exit 1; }
   sleep 1
   idle=$(cpu_percent "$pid" "$server" 3)
   [[ $click == yes ]] && xsession_click "$window" 110 524
