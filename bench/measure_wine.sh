@@ -3,7 +3,8 @@
 #   frame         frame_clock.exe: the frame beside its fill floor
 #   window shown  launch to the window on the screen (Wine's own start-up
 #                 included; one run beforehand warms the prefix up)
-#   idle CPU      before the cube is started: the program's process, and
+#   idle CPU      before the cube is started, once start-up has settled:
+#                 the program's process, and
 #                 the Wine server's work for it in brackets
 #   spinning CPU  while the cube spins (the bare window repaints all along)
 #   RSS           resident memory of the program's process after spinning
@@ -79,7 +80,8 @@ measure() {
   pid=$(pgrep -n -x "$(basename "$program" | cut -c1-15)")
   server=$(server_pid)
   [[ -n $server ]] || { echo "no Wine server serves $prefix" >&2; exit 1; }
-  sleep 1
+  # Wine goes on loading for a moment after the window shows.
+  sleep 3
   idle=$(cpu_percent "$pid" "$server" 3)
   [[ $click == yes ]] && xsession_click "$window" 110 524
   sleep 1
