@@ -7,8 +7,11 @@
 #include "platform/qt/QtSupport.h"
 
 TQtTimer::TQtTimer(TQtApp& app, QWidget* window, INativeEventSink& onTick) : FTimer(new QTimer(window)) {
-  // Ten frames a second at an even pace; a coarse timer may stray by 5 %.
-  FTimer->setTimerType(Qt::PreciseTimer);
+  // Qt's coarse timer (its default), chosen by measurement: at 100 ms it
+  // keeps the frames as evenly paced as a precise one, for no more CPU, and
+  // leaves the system free to wake up for several timers at once
+  // (bench/measure.sh, README).
+  FTimer->setTimerType(Qt::CoarseTimer);
   QObject::connect(FTimer, &QTimer::timeout, [&app, &onTick] {
     if (!app.Quitting()) DeliverEvent(onTick);
   });
