@@ -57,6 +57,9 @@ ctest --test-dir build-i686 --output-on-failure -j "$jobs"
 
 for arch in x86_64 i686; do
   stage "Windows $arch under Wine"
+  if ! reason=$(cmake/run-on-wine.sh --can-run "$arch"); then
+    echo "The Windows $arch tests will report as skipped: $reason"
+  fi
   bash scripts/build.sh "build-win-$arch" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/mingw-$arch.cmake" \
     -DWIRECUBE_BENCH=OFF -DWIRECUBE_HOST_FRAMES="$host_frames"
   ctest_on_display --test-dir "build-win-$arch" --output-on-failure -j "$jobs"
