@@ -33,10 +33,7 @@ trap cleanup EXIT
 xsession_start
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-ticks=$(getconf CLK_TCK)
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+source bench/measuring.sh
 
 # CPU use in percent of one core over the given seconds.
 cpu_percent() {
@@ -81,7 +78,6 @@ measure() {
     "$times" | awk 'NR > 1 { printf "%.4f\n", $1 - prev } { prev = $1 }' >>"$work/$name.frames"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
 # NAME: one line of the table.
 report() {
@@ -104,12 +100,7 @@ report() {
 programs=("bare window|bare|$build/platform/qt/bare_window|no" "wirecube|=)|$build/app/wirecube|yes")
 for extra in ${MEASURE_ALSO:-}; do programs+=("${extra%%=*}|=)|${extra#*=}|yes"); done
 
-for ((round = 1; round <= rounds; round++)); do
-  for entry in "${programs[@]}"; do
-    IFS='|' read -r name title program click <<<"$entry"
-    measure "$name" "$title" "$program" "$click"
-  done
-done
+measure_in_turn "$rounds"
 
 echo "Medians of $rounds rounds, $seconds s spinning each (the cube at 10 frames a second), programs in turn:"
 printf '%-22s %9s %9s %9s %11s  %6s %8s %8s %8s %8s\n' program "1st paint" "idle CPU" "spin CPU" RSS frames "interval" \

@@ -42,10 +42,7 @@ cleanup() {
 }
 trap cleanup EXIT
 xsession_start
-ticks=$(getconf CLK_TCK)
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
+source bench/measuring.sh
 # The Wine server that serves this prefix.
 server_pid() {
   local pid
@@ -92,17 +89,11 @@ measure() {
   [[ ${5:-} == uncounted ]] || echo "$shown $idle $spin $rss" >>"$work/$name.runs"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 column() { cut -d' ' -f"$2" "$work/$1.runs" | median; }
 
 programs=("bare window|bare|$build/platform/win32/bare_window.exe|no" "wirecube|=)|$build/app/wirecube.exe|yes")
 measure warm-up "=)" "$build/app/wirecube.exe" no uncounted
-for ((round = 1; round <= rounds; round++)); do
-  for entry in "${programs[@]}"; do
-    IFS='|' read -r name title program click <<<"$entry"
-    measure "$name" "$title" "$program" "$click"
-  done
-done
+measure_in_turn "$rounds"
 
 echo "Under Wine: medians of $rounds rounds, $seconds s spinning each, programs in turn (CPU: the program's"
 echo "process, then the Wine server's work in brackets):"

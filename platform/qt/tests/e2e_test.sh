@@ -141,17 +141,25 @@ case_keyboard() {
   close_and_check_exit
 }
 
-# Opens the colour dialog with "Фона" and cancels it with Escape.
-open_and_cancel_colour_dialog() {
+# Opens the colour dialog with "Фона"; dialog is its window.
+open_colour_dialog() {
   xsession_click "$window" "${background_button[@]}"
-  local dialog
   dialog=$(xsession_window "Select Color") || true
   [[ -n "$dialog" ]] || fail "the colour dialog did not open"
+}
+
+wait_colour_dialog_closed() {
+  timeout 10 bash -c "while xdotool search --onlyvisible --name '^Select Color\$' >/dev/null; do sleep 0.1; done" ||
+    fail "the colour dialog did not close"
+}
+
+# Opens the colour dialog with "Фона" and cancels it with Escape.
+open_and_cancel_colour_dialog() {
+  open_colour_dialog
   xdotool windowactivate --sync "$dialog"
   sleep 0.3
   xdotool key Escape
-  timeout 10 bash -c "while xdotool search --onlyvisible --name '^Select Color\$' >/dev/null; do sleep 0.1; done" ||
-    fail "the colour dialog did not close"
+  wait_colour_dialog_closed
 }
 
 # The program writes no file: under strace, through a start, a colour dialog
@@ -182,10 +190,7 @@ case_close_with_dialog_open() {
   launch
   xsession_click "$window" "${start_button[@]}"
   sleep 0.5
-  xsession_click "$window" "${background_button[@]}"
-  local dialog
-  dialog=$(xsession_window "Select Color") || true
-  [[ -n "$dialog" ]] || fail "the colour dialog did not open"
+  open_colour_dialog
   wmctrl -i -c "$window"
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "the program ended while its dialog was open"
@@ -218,10 +223,7 @@ case_background_colour() {
   launch
   xsession_click "$window" "${start_button[@]}"
   sleep 0.5
-  xsession_click "$window" "${background_button[@]}"
-  local dialog
-  dialog=$(xsession_window "Select Color") || true
-  [[ -n "$dialog" ]] || fail "the colour dialog did not open"
+  open_colour_dialog
   # The cube keeps turning while the dialog is open (moved aside to see it).
   xdotool windowmove --sync "$dialog" 0 700 2>/dev/null || xdotool windowmove "$dialog" 0 700
   sleep 0.3
@@ -235,8 +237,7 @@ case_background_colour() {
   xdotool key alt+h ctrl+a
   xdotool type "#208040"
   xdotool key Return
-  timeout 10 bash -c "while xdotool search --onlyvisible --name '^Select Color\$' >/dev/null; do sleep 0.1; done" ||
-    fail "the colour dialog did not close"
+  wait_colour_dialog_closed
   sleep 0.5
   xsession_shot "$window" "$work/green.png"
   [[ $(pixel_at "$work/green.png" 5 5) == 208040 ]] || fail "the background is $(pixel_at "$work/green.png" 5 5), not 208040"
