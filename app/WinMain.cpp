@@ -1,10 +1,11 @@
 // The program's entry: create the main window and run the event loop.
-#include "app/WinMain.h"
-
 #include "app/Unit1.h"
 #include "platform/core/Application.h"
+#include "platform/core/ProgramEntry.h"
 
-int PROGRAM_ENTRY_CALL WinMain(TEntryInstance, TEntryInstance, TEntryCommandLine, int) {
+// All four arguments are ignored. Returns 0 on every path: errors are shown
+// to the user, not reported through the exit code.
+int WIRECUBE_ENTRY_CALL WinMain(TEntryInstance, TEntryInstance, TEntryCommandLine, int) {
   try {
     Application->Initialize();
     Application->CreateForm(Form1);
@@ -13,11 +14,7 @@ int PROGRAM_ENTRY_CALL WinMain(TEntryInstance, TEntryInstance, TEntryCommandLine
     Application->ShowException(exception);
   } catch (...) {
     // Anything else is shown as an empty message.
-    try {
-      throw Exception("");
-    } catch (Exception& exception) {
-      Application->ShowException(exception);
-    }
+    Application->ShowException(Exception(""));
   }
   return 0;
 }

@@ -9,7 +9,7 @@ TApplication* Application = nullptr;
 
 TApplicationScope::TApplicationScope() {
   if (Application != nullptr) throw Exception("The application object exists already");
-  Application = new TApplication(CreateNativeApp());
+  Application = new TApplication();
 }
 
 TApplicationScope::~TApplicationScope() {
@@ -17,7 +17,7 @@ TApplicationScope::~TApplicationScope() {
   Application = nullptr;
 }
 
-TApplication::TApplication(std::unique_ptr<INativeApp> native) : TComponent(nullptr), FNative(std::move(native)) {}
+TApplication::TApplication() : TComponent(nullptr), FNative(CreateNativeApp(FEndRequest)) {}
 
 TApplication::~TApplication() {
   // The forms' native parts must go before the backend itself.
@@ -29,10 +29,22 @@ TApplication::~TApplication() {
 void TApplication::Run() {
   if (FMainForm == nullptr) return;
   FMainForm->Show();
+  FTerminating = false;
   Native().RunLoop();
+  FTerminating = false;
 }
 
-void TApplication::Terminate() { Native().Quit(); }
+void TApplication::Terminate() {
+  FTerminating = true;
+  Native().Quit();
+}
+
+void TApplication::TEndRequestSink::NativeEvent() noexcept {
+  Application->RunGuarded([] {
+    Application->Terminate();
+    if (Application->FDispatchDepth == 0) Application->DestroyComponents();
+  });
+}
 
 const std::string& TApplication::Title() {
   if (FTitle.empty()) FTitle = Native().ExecutableTitle();
@@ -48,17 +60,38 @@ void TApplication::ShowException(const Exception& E) {
   Native().ShowError(Title(), ErrorDisplayText(E.Message));
 }
 
-void TApplication::Dispatch(const std::function<void()>& call) {
+void TApplication::Dispatch(const std::function<void()>& call) noexcept {
+  ++FDispatchDepth;
+  RunGuarded(call);
+  --FDispatchDepth;
+  RunGuarded([this] { FlushPaints(); });
+}
+
+void TApplication::RunGuarded(const std::function<void()>& call) noexcept {
   try {
     call();
-  } catch (const Exception& e) {
-    ShowException(e);
-  } catch (const std::exception& e) {
-    ShowException(Exception(e.what()));
   } catch (...) {
-    ShowException(Exception(""));
+    ShowCaughtException();
   }
-  FlushPaints();
+}
+
+// Called inside a catch block: shows what was caught, as an empty message
+// when it is not an exception with one.
+void TApplication::ShowCaughtException() noexcept {
+  try {
+    try {
+      throw;
+    } catch (const Exception& e) {
+      ShowException(e);
+    } catch (const std::exception& e) {
+      ShowException(Exception(e.what()));
+    } catch (...) {
+      ShowException(Exception(""));
+    }
+  } catch (...) {
+    // The error display itself failed (out of memory, say): there is no
+    // other way left to tell the user, and the program goes on.
+  }
 }
 
 void TApplication::SchedulePaint(TImage* image) {

@@ -16,7 +16,8 @@ class TImage;
 
 class TApplication : public TComponent {
  public:
-  explicit TApplication(std::unique_ptr<INativeApp> native);
+  // Makes the backend; throws Exception if the system refuses it.
+  TApplication();
   // The forms, and with them every component, go first, last made first;
   // the backend goes last.
   ~TApplication() override;
@@ -45,8 +46,10 @@ class TApplication : public TComponent {
 
   // Shows the main form and runs the event loop until it is closed.
   void Run();
-  // Ends the event loop.
+  // Ends the event loop: no timer tick reaches the program from here until
+  // the loop has returned.
   void Terminate();
+  bool Terminating() const { return FTerminating; }
   TForm* MainForm() const { return FMainForm; }
   // A form being destroyed stops being the main form.
   void FormDestroyed(TForm* form) {
@@ -62,8 +65,9 @@ class TApplication : public TComponent {
   // Every call from the platform into program code goes through here: an
   // exception escaping the call is shown with the standard error display
   // and the program goes on. Pictures drawn during the call are shown once
-  // it has returned.
-  void Dispatch(const std::function<void()>& call);
+  // it has returned. Nothing escapes it, so backends can call it from
+  // anywhere their toolkit reports an event.
+  void Dispatch(const std::function<void()>& call) noexcept;
 
   void SchedulePaint(TImage* image);
   void CancelPaint(TImage* image);
@@ -71,9 +75,22 @@ class TApplication : public TComponent {
   INativeApp& Native() { return *FNative; }
 
  private:
+  // The system asks the program to end (a signal, the session ending). It
+  // ends as when the main window is closed, and when no handler is running
+  // its components go at once, in order: a system may end the process as
+  // soon as the backend has answered it.
+  struct TEndRequestSink : INativeEventSink {
+    void NativeEvent() noexcept override;
+  };
+
+  void RunGuarded(const std::function<void()>& call) noexcept;
+  void ShowCaughtException() noexcept;
   void FlushPaints();
 
+  TEndRequestSink FEndRequest;
   std::unique_ptr<INativeApp> FNative;
+  bool FTerminating = false;
+  int FDispatchDepth = 0;
   TForm* FMainForm = nullptr;
   std::string FTitle;
   std::vector<TImage*> PendingPaints;
@@ -83,9 +100,9 @@ class TApplication : public TComponent {
 // program's entry runs, and destroyed by its exit processing.
 extern TApplication* Application;
 
-// The platform's start-up and exit processing, in the entry of a backend
-// and in tools and tests that run the platform themselves: makes
-// Application on the linked backend for as long as the scope lives.
+// The platform's start-up and exit processing, in the program's start (see
+// ProgramEntry.h) and in tools and tests that run the platform themselves:
+// makes Application on the linked backend for as long as the scope lives.
 class TApplicationScope {
  public:
   TApplicationScope();

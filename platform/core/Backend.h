@@ -2,29 +2,41 @@
 // contract.
 //
 // A backend is one folder, platform/<name>/, which implements the five
-// interfaces below and defines CreateNativeApp(). The build links exactly one
-// backend into each executable. Everything here is primitive on purpose:
-// create a native thing, set its text, bounds, enabled and checked state, run
-// the loop, start and stop a timer, ask for a colour, show a message, present
-// pixels. Program logic stays in the core.
+// interfaces below and defines the two functions at the end. The build links
+// exactly one backend into each executable. Everything here is primitive on
+// purpose: create a native thing, set its text, bounds, enabled, checked and
+// tab-stop state, give it the focus, run the loop, start a timer, ask for a
+// colour, show a message, present pixels. The core decides every rule it can
+// (which item of a radio group is the tab stop, where the focus goes first
+// and when its control is disabled, which ticks are dropped, what an
+// exception does, how the program ends) and pushes the outcome down through
+// these primitives; a backend carries them out and adds only what its toolkit
+// must do itself: keys, painting, modal loops.
 //
 // The rules every backend keeps; the conformance suite (tests/seam) checks
 // each of them on every backend.
 //
 // Calls and events
 // - Everything runs on one thread. The core calls into the backend, and the
-//   backend reports what the user did through the INativeEventSink it was
-//   given, from its event loop. Events are delivered one at a time, never
-//   while another is being handled, except inside the modal loops of
-//   PickColor and ShowError, where timer ticks (and nothing else of this
-//   window) go on being delivered.
+//   backend reports what the user or the system did through the
+//   INativeEventSink it was given, from its event loop. Events are delivered
+//   one at a time, never while another is being handled, except inside the
+//   modal loops of PickColor and ShowError, where timer ticks (and nothing
+//   else of this window) go on being delivered.
+// - NativeEvent never throws: the core keeps every exception on its side.
 // - No call the core makes calls back into the core, except RunLoop,
 //   PickColor and ShowError, which run event loops. In particular setting a
 //   radio button's checked state from the core is never reported as a
 //   choice, and Quit reports nothing.
-// - A disabled control reports nothing.
-// - No tick reaches the core from Quit until RunLoop has returned, nor once
-//   its timer has been stopped, even a tick that was already due.
+// - A disabled control reports nothing, whatever the user does to it.
+// - Only Quit ends RunLoop. When the system asks the program to end (a
+//   signal, the session ending, a quit message from elsewhere), the backend
+//   reports it through the sink given to CreateNativeApp, from whichever
+//   loop runs, and the core decides: it ends the loop with Quit.
+// - A timer ticks from its creation until it is destroyed, and a destroyed
+//   timer's ticks, even one that was already due, are never reported. (The
+//   core drops ticks from Quit until RunLoop has returned, and stops a timer
+//   by destroying it.)
 //
 // Pictures
 // - Pixels cross the seam, never picture files: images, the icon and frames
@@ -40,14 +52,18 @@
 //   the order of creation, and takes no input.
 //
 // Keyboard and focus
-// - SetTabChain gives the controls that take the keyboard focus (push
-//   buttons and radio buttons) in tab order. When the window is shown, the
-//   first control of the chain that can take the focus has it.
-// - Tab moves the focus to the next control of the chain, Shift+Tab to the
-//   previous one, wrapping at the ends and skipping disabled controls.
-// - Radio buttons with the same parent are one group and one tab stop: Tab
-//   and Shift+Tab enter the group on its checked item, or on its first item
-//   when none is checked.
+// - SetTabChain gives the controls that can take the keyboard focus (push
+//   buttons and radio buttons) in tab order; SetTabStop says which of them
+//   Tab stops at. The core makes every push button a stop and, of the radio
+//   buttons with one parent (one group), exactly one: the checked item, or
+//   the first when none is checked.
+// - Tab moves the focus to the next tab stop of the chain, Shift+Tab to the
+//   previous one, wrapping at the ends and skipping disabled controls. A
+//   control that is destroyed leaves the chain.
+// - The core gives the focus itself: to the first enabled tab stop once the
+//   window is shown, and, before it disables the focused control, to the
+//   next one. Focus() takes effect at once, or when the window becomes
+//   active if it is not; FocusedControl() reports the window's focus.
 // - On a radio button, Up and Left choose the previous item of its group,
 //   Down and Right the next, wrapping at the ends and skipping disabled
 //   items. The item chosen takes the focus and is reported exactly as a
@@ -55,23 +71,25 @@
 // - Space on the focused push button or radio button clicks it. Return on
 //   the focused push button clicks it; on a radio button it does nothing.
 //   No push button is a default button, so Return does nothing else.
-// - A focused control that becomes disabled passes the focus to the next
-//   control of the chain.
 // - Arrow keys on a push button are the toolkit's own affair.
 //
 // Text, colours and sizes
 // - Strings are UTF-8 and are shown as they are: no character is a
-//   mnemonic or markup.
+//   mnemonic or markup, so "&" shows as itself and no key presses a control
+//   by its caption.
 // - Colours crossing the seam are RGB values (TColor, 0x00BBGGRR), never
 //   system colours; the core resolves those through SystemColor.
 // - Positions and sizes are in pixels of the display, in the parent's client
 //   area; the core has already scaled the layout to the display.
 //
-// Lifetime
+// Lifetime and failure
 // - The core owns every object a backend makes for it and destroys them in
 //   one order: a control's child controls before the control, every control
 //   and timer before its window, and all of them before the INativeApp,
 //   which goes last.
+// - A factory (CreateNativeApp and the Make functions) that the system
+//   refuses throws Exception, saying what could not be made; it never
+//   returns null.
 #pragma once
 
 #include <array>
@@ -96,7 +114,8 @@ struct TPixelBuffer {
 // through its guarded dispatch; a backend never calls program code directly.
 class INativeEventSink {
  public:
-  virtual void NativeEvent() = 0;
+  // Never throws.
+  virtual void NativeEvent() noexcept = 0;
 
  protected:
   ~INativeEventSink() = default;
@@ -125,6 +144,9 @@ class INativeControl {
   // Radio buttons only. Setting one checked does not uncheck the others:
   // the core sets every item of its group.
   virtual void SetChecked(bool checked) = 0;
+  // Push buttons and radio buttons only: whether Tab and Shift+Tab stop
+  // here. A new control is no tab stop until the core says so.
+  virtual void SetTabStop(bool tabStop) = 0;
   // Image controls only: show these pixels from now on. The buffer outlives
   // the control, and its pixels change only before another Present.
   virtual void Present(const TPixelBuffer& pixels) = 0;
@@ -147,14 +169,18 @@ class INativeWindow {
   virtual void SetIcon(const TPixelBuffer& icon) = 0;
   virtual void SetTabChain(const std::vector<INativeControl*>& chain) = 0;
   virtual void Show() = 0;
+  // Gives the keyboard focus to control, one of this window's push buttons
+  // or radio buttons, enabled.
+  virtual void Focus(INativeControl& control) = 0;
+  // The control of this window that has the keyboard focus (or will have it
+  // when the window is active), or null.
+  virtual INativeControl* FocusedControl() = 0;
 };
 
+// A running timer; destroying it stops it.
 class INativeTimer {
  public:
   virtual ~INativeTimer() = default;
-  // Ticks every intervalMs milliseconds (more than 0) from now on.
-  virtual void Start(int intervalMs) = 0;
-  virtual void Stop() = 0;
 };
 
 // The sixteen custom colours a colour dialog offers besides its basic ones.
@@ -183,21 +209,30 @@ class INativeApp {
   // parent null: the window's client area.
   virtual std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window,
                                                       INativeControl* parent, INativeEventSink& events) = 0;
-  // owner: the window the timer belongs to, or null.
-  virtual std::unique_ptr<INativeTimer> MakeTimer(INativeWindow* owner, INativeEventSink& onTick) = 0;
+  // A timer that reports a tick every intervalMs milliseconds (more than 0)
+  // until it is destroyed.
+  virtual std::unique_ptr<INativeTimer> MakeTimer(int intervalMs, INativeEventSink& onTick) = 0;
 
   // A modal colour dialog over owner (or over no window) with color
   // preselected and custom offered, in its short form. Returns true on OK
-  // with color and custom updated, false on Cancel with both unchanged.
+  // with color and custom updated, false on Cancel with both unchanged,
+  // whatever the user changed in the dialog before cancelling.
   virtual bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) = 0;
   // A modal message box with an error icon and an OK button, over the active
   // window if there is one. Works before and after the loop has run, too.
   virtual void ShowError(const std::string& caption, const std::string& text) = 0;
-  // Runs the event loop until Quit is called.
+  // Runs the event loop until Quit is called, and only then returns.
   virtual void RunLoop() = 0;
   // Ends the running loop once the current event has been handled.
   virtual void Quit() = 0;
 };
 
-// Defined by the one backend linked into the executable.
-std::unique_ptr<INativeApp> CreateNativeApp();
+// Defined by the one backend linked into the executable. onEndRequest: the
+// system asks the program to end; it lives longer than the backend.
+std::unique_ptr<INativeApp> CreateNativeApp(INativeEventSink& onEndRequest);
+
+// Tells the user that the program failed where there may be no INativeApp
+// to show it with (it could not start, or it failed while ending): the
+// system's own error box with the executable's name as its caption, or
+// standard error where there is no screen. Never throws.
+void ReportFatalError(const std::string& text) noexcept;

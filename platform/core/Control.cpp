@@ -63,6 +63,10 @@ void TControl::SetCaption(const std::string& caption) {
 }
 
 void TControl::SetEnabled(bool enabled) {
+  // The focus moves on before its control stops taking it.
+  if (!enabled && FEnabled && FHandle) {
+    if (TForm* form = ParentForm()) form->FocusLeaving(*this);
+  }
   FEnabled = enabled;
   if (FHandle) FHandle->SetEnabled(enabled);
   EnabledChanged();
@@ -84,7 +88,14 @@ void TControl::ScaleBy(int M, int D) {
   SetBounds(MulDivRounded(FLeft, M, D), MulDivRounded(FTop, M, D), MulDivRounded(FWidth, M, D), MulDivRounded(FHeight, M, D));
 }
 
-void TControl::NativeEvent() {
+bool TControl::EnabledInParents() const {
+  for (const TControl* c = this; c != nullptr; c = c->FParent) {
+    if (!c->FEnabled) return false;
+  }
+  return true;
+}
+
+void TControl::NativeEvent() noexcept {
   // A disabled control ignores clicks even if its native control sent one.
   if (!FEnabled) return;
   Application->Dispatch([this] { Click(); });

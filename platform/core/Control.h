@@ -45,10 +45,16 @@ class TControl : public TComponent, private INativeEventSink {
   // Multiplies position and size by M / D, rounding to the nearest pixel.
   virtual void ScaleBy(int M, int D);
 
-  // Adds the native controls that take the keyboard focus for this control,
-  // in tab order: its own if it takes the focus, or those of the parts it is
-  // made of.
+  // Adds the native controls that can take the keyboard focus for this
+  // control, in tab order: its own if it takes the focus, or those of the
+  // parts it is made of.
   virtual void AppendTabStops(std::vector<INativeControl*>&) const {}
+  // The one native control of this control that Tab stops at, or null.
+  virtual INativeControl* TabStop() const { return nullptr; }
+  // Whether native is this control's own or one of its parts.
+  virtual bool HasNative(const INativeControl* native) const { return native != nullptr && native == Handle(); }
+  // Whether the control and every parent of it are enabled.
+  bool EnabledInParents() const;
 
  protected:
   virtual TNativeKind NativeKind() const = 0;
@@ -63,7 +69,7 @@ class TControl : public TComponent, private INativeEventSink {
   INativeWindow& Window();
 
  private:
-  void NativeEvent() override;
+  void NativeEvent() noexcept override;
 
   TControl* FParent = nullptr;
   std::vector<TControl*> FControls;

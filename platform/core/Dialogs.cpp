@@ -23,7 +23,9 @@ bool TColorDialog::SetProperty(const std::string& name, const TFormValue& value)
 }
 
 bool TColorDialog::Execute() {
-  TColor color = FColor;
+  // The dialog offers what the colour looks like now; Cancel keeps the
+  // colour as it was, a system colour included.
+  TColor color = ColorToRGB(FColor);
   TCustomColors custom = FCustomColors;
   TForm* form = dynamic_cast<TForm*>(Owner());
   INativeWindow* owner = form != nullptr ? &form->NativeWindow() : nullptr;

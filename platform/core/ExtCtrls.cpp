@@ -4,12 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Application.h"
-#include "platform/core/Form.h"
 #include "platform/core/FormDescription.h"
-
-TTimer::~TTimer() {
-  if (Native) Native->Stop();
-}
 
 bool TTimer::SetProperty(const std::string& name, const TFormValue& value) {
   if (name == "Enabled") SetEnabled(value.AsBool());
@@ -34,30 +29,21 @@ void TTimer::SetInterval(int milliseconds) {
   if (milliseconds == FInterval) return;
   FInterval = milliseconds;
   // A new interval starts a new period.
-  if (Running) {
-    Native->Stop();
-    Running = false;
-  }
+  Native.reset();
   UpdateTimer();
 }
 
 // The timer runs while it is enabled, has a positive interval and a handler.
 void TTimer::UpdateTimer() {
   const bool wanted = FEnabled && FInterval > 0 && OnTimer;
-  if (wanted == Running) return;
-  if (wanted) {
-    if (!Native) {
-      auto* form = dynamic_cast<TForm*>(Owner());
-      Native = Application->Native().MakeTimer(form != nullptr ? &form->NativeWindow() : nullptr, *this);
-    }
-    Native->Start(FInterval);
-  } else {
-    Native->Stop();
-  }
-  Running = wanted;
+  if (!wanted) Native.reset();
+  else if (!Native) Native = Application->Native().MakeTimer(FInterval, *this);
 }
 
-void TTimer::NativeEvent() {
+// Once the loop is ending no tick reaches the program: no frame follows a
+// close.
+void TTimer::NativeEvent() noexcept {
+  if (Application->Terminating()) return;
   Application->Dispatch([this] {
     if (FEnabled && OnTimer) OnTimer(this);
   });

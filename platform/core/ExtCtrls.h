@@ -10,7 +10,6 @@
 class TTimer : public TComponent, private INativeEventSink {
  public:
   using TComponent::TComponent;
-  ~TTimer() override;
   const char* ClassName() const override { return "TTimer"; }
   bool SetProperty(const std::string& name, const TFormValue& value) override;
   bool HasEvent(const std::string& name) const override { return name == "OnTimer"; }
@@ -24,14 +23,13 @@ class TTimer : public TComponent, private INativeEventSink {
   TNotifyEvent OnTimer;
 
  private:
-  void NativeEvent() override;
+  void NativeEvent() noexcept override;
   void UpdateTimer();
 
   bool FEnabled = true;
   int FInterval = 1000;
-  bool Running = false;
-  // Made when the timer first runs, so a disabled timer costs the system
-  // nothing. It belongs to the window of the form that owns the timer, if
-  // a form does.
+  // The system's timer, there only while the timer runs: a stopped timer
+  // costs the system nothing, and a tick of one that has gone, even one
+  // already due, cannot reach the handler.
   std::unique_ptr<INativeTimer> Native;
 };

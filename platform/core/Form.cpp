@@ -86,20 +86,36 @@ void TForm::ScaleToDisplay() {
   FWindow->SetFont(font);
 }
 
-// Depth first: a parent's controls by tab order, each followed by its own.
-std::vector<INativeControl*> TForm::TabChain() {
-  std::vector<INativeControl*> chain;
+std::vector<TControl*> TForm::ControlsInTabOrder() {
+  std::vector<TControl*> ordered;
   std::function<void(TControl&)> walk = [&](TControl& parent) {
     std::vector<TControl*> children = parent.Controls();
     std::stable_sort(children.begin(), children.end(),
                      [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
     for (TControl* c : children) {
-      c->AppendTabStops(chain);
+      ordered.push_back(c);
       walk(*c);
     }
   };
   walk(*this);
+  return ordered;
+}
+
+std::vector<INativeControl*> TForm::TabChain() {
+  std::vector<INativeControl*> chain;
+  for (const TControl* c : ControlsInTabOrder()) c->AppendTabStops(chain);
   return chain;
+}
+
+INativeControl* TForm::NextFocus(const TControl* after) {
+  const std::vector<TControl*> ordered = ControlsInTabOrder();
+  const auto from = std::find(ordered.begin(), ordered.end(), after);
+  const size_t start = from == ordered.end() ? 0 : static_cast<size_t>(from - ordered.begin()) + 1;
+  for (size_t i = 0; i < ordered.size(); ++i) {
+    const TControl* c = ordered[(start + i) % ordered.size()];
+    if (c != after && c->TabStop() != nullptr && c->EnabledInParents()) return c->TabStop();
+  }
+  return nullptr;
 }
 
 void TForm::Show() {
@@ -110,8 +126,16 @@ void TForm::Show() {
   // The program's icon, when it has one, marks its window.
   if (const std::string_view icon = OptionalResourceBytes("MAINICON"); !icon.empty()) FWindow->SetIcon(DecodePicture(icon));
   FWindow->Show();
+  if (INativeControl* first = NextFocus(nullptr)) FWindow->Focus(*first);
 }
 
-void TForm::TCloseSink::NativeEvent() {
-  if (Application->MainForm() == &Form) Application->Terminate();
+void TForm::FocusLeaving(const TControl& control) {
+  if (!control.HasNative(FWindow->FocusedControl())) return;
+  if (INativeControl* next = NextFocus(&control)) FWindow->Focus(*next);
+}
+
+void TForm::TCloseSink::NativeEvent() noexcept {
+  Application->Dispatch([this] {
+    if (Application->MainForm() == &Form) Application->Terminate();
+  });
 }

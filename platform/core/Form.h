@@ -73,9 +73,13 @@ class TForm : public TControl {
   int PixelsPerInch() const { return FPixelsPerInch; }
   int TextHeight() const { return FTextHeight; }
 
-  // Shows the window at its stored position.
+  // Shows the window at its stored position, the focus on its first tab
+  // stop.
   void Show();
   INativeWindow& NativeWindow() { return *FWindow; }
+  // control is about to be disabled: if it has the focus, the focus moves
+  // on to the next tab stop that can take it, as Tab would move it.
+  void FocusLeaving(const TControl& control);
 
  protected:
   virtual void Publish(TPublished& published) = 0;
@@ -86,11 +90,17 @@ class TForm : public TControl {
   // The user asks to close the window.
   struct TCloseSink : ::INativeEventSink {
     explicit TCloseSink(TForm& form) : Form(form) {}
-    void NativeEvent() override;
+    void NativeEvent() noexcept override;
     TForm& Form;
   };
   void ScaleToDisplay();
+  // Every control, depth first: a parent's controls by tab order, each
+  // followed by its own.
+  std::vector<TControl*> ControlsInTabOrder();
   std::vector<INativeControl*> TabChain();
+  // The first tab stop after control (from the start for null) that can
+  // take the focus, wrapping; null if there is none but control's own.
+  INativeControl* NextFocus(const TControl* after);
 
   TCloseSink FCloseSink{*this};
   std::unique_ptr<INativeWindow> FWindow;

@@ -37,6 +37,11 @@ void TButton::SetEvent(const std::string& name, TNotifyEvent handler) {
   OnClick = std::move(handler);
 }
 
+void TButton::InitHandle() {
+  TControl::InitHandle();
+  Handle()->SetTabStop(true);
+}
+
 void TButton::Click() {
   if (Enabled() && OnClick) OnClick(this);
 }
@@ -50,7 +55,7 @@ class TRadioGroup::TItemButton final : private ::INativeEventSink {
   std::unique_ptr<INativeControl> Handle;
 
  private:
-  void NativeEvent() override {
+  void NativeEvent() noexcept override {
     if (!Group.Enabled()) return;
     Application->Dispatch([this] { Group.SetItemIndex(Index); });
   }
@@ -84,6 +89,25 @@ void TRadioGroup::SetItemIndex(int index) {
   }
   FItemIndex = index;
   for (int i = 0; i < static_cast<int>(FButtons.size()); ++i) FButtons[i]->Handle->SetChecked(i == FItemIndex);
+  MarkTabStop();
+}
+
+INativeControl* TRadioGroup::TabStop() const {
+  if (FButtons.empty()) return nullptr;
+  return FButtons[FItemIndex >= 0 ? static_cast<size_t>(FItemIndex) : 0]->Handle.get();
+}
+
+void TRadioGroup::MarkTabStop() {
+  const INativeControl* stop = TabStop();
+  for (const auto& button : FButtons) button->Handle->SetTabStop(button->Handle.get() == stop);
+}
+
+bool TRadioGroup::HasNative(const INativeControl* native) const {
+  if (TControl::HasNative(native)) return true;
+  for (const auto& button : FButtons) {
+    if (native != nullptr && button->Handle.get() == native) return true;
+  }
+  return false;
 }
 
 INativeControl* TRadioGroup::ItemHandle(int index) const {
@@ -111,6 +135,7 @@ void TRadioGroup::InitHandle() {
     button.SetEnabled(Enabled());
     button.SetChecked(i == FItemIndex);
   }
+  MarkTabStop();
   ArrangeItems();
 }
 

@@ -43,6 +43,7 @@ class TButton : public TControl {
   bool HasEvent(const std::string& name) const override { return name == "OnClick"; }
   void SetEvent(const std::string& name, TNotifyEvent handler) override;
   void AppendTabStops(std::vector<INativeControl*>& chain) const override { chain.push_back(Handle()); }
+  INativeControl* TabStop() const override { return Handle(); }
 
   TNotifyEvent OnClick;
   // Neither is ever set: Enter and Esc do nothing special in the window.
@@ -54,6 +55,7 @@ class TButton : public TControl {
 
  protected:
   TNativeKind NativeKind() const override { return TNativeKind::Button; }
+  void InitHandle() override;
 };
 
 // A group box of radio buttons in one column, exactly one of them chosen
@@ -66,8 +68,10 @@ class TRadioGroup : public TControl {
   const char* ClassName() const override { return "TRadioGroup"; }
   bool SetProperty(const std::string& name, const TFormValue& value) override;
   void ScaleBy(int M, int D) override;
-  // Its items: the backend makes them one tab stop.
   void AppendTabStops(std::vector<INativeControl*>& chain) const override;
+  // The group is one tab stop: its checked item, or its first when none is.
+  INativeControl* TabStop() const override;
+  bool HasNative(const INativeControl* native) const override;
 
   const std::vector<std::string>& Items() const { return FItems; }
   void SetItems(const std::vector<std::string>& items);
@@ -92,6 +96,7 @@ class TRadioGroup : public TControl {
  private:
   class TItemButton;
   void ArrangeItems();
+  void MarkTabStop();
 
   std::vector<std::string> FItems;
   int FItemIndex = -1;

@@ -11,7 +11,12 @@
 #include "platform/headless/HeadlessTimer.h"
 #include "platform/headless/HeadlessWindow.h"
 
-std::unique_ptr<INativeApp> CreateNativeApp() { return std::make_unique<THeadlessApp>(); }
+std::unique_ptr<INativeApp> CreateNativeApp(INativeEventSink& onEndRequest) {
+  return std::make_unique<THeadlessApp>(onEndRequest);
+}
+
+// Nobody may be at a screen: standard error is where a failure shows.
+void ReportFatalError(const std::string& text) noexcept { std::fprintf(stderr, "%s\n", text.c_str()); }
 
 namespace {
 
@@ -57,8 +62,8 @@ std::unique_ptr<INativeControl> THeadlessApp::MakeControl(TNativeKind kind, INat
                                             static_cast<THeadlessControl*>(parent), events);
 }
 
-std::unique_ptr<INativeTimer> THeadlessApp::MakeTimer(INativeWindow*, INativeEventSink& onTick) {
-  return std::make_unique<THeadlessTimer>(*this, onTick);
+std::unique_ptr<INativeTimer> THeadlessApp::MakeTimer(int intervalMs, INativeEventSink& onTick) {
+  return std::make_unique<THeadlessTimer>(*this, intervalMs, onTick);
 }
 
 bool THeadlessApp::PickColor(INativeWindow*, TColor& color, TCustomColors& custom) {
@@ -83,9 +88,10 @@ void THeadlessApp::RunLoop() {
   while (!Quitting && User != nullptr && User->Act()) {
   }
   // Nobody is left at the screen: its windows are closed as a user would
-  // close them.
+  // close them, and if that does not end the program, the session ends.
   for (size_t i = Windows.size(); i > 0 && !Quitting; --i) {
     if (Windows[i - 1]->Visible) Windows[i - 1]->Close();
   }
+  if (!Quitting) RequestEnd();
   Quitting = false;
 }

@@ -30,6 +30,8 @@ class IHeadlessUser {
 
 class THeadlessApp : public INativeApp {
  public:
+  explicit THeadlessApp(INativeEventSink& onEndRequest) : OnEndRequest(onEndRequest) {}
+
   // Null: nobody is at the screen. Dialogs are then cancelled, errors are
   // written to standard error, and the loop closes the windows at once.
   void SetUser(IHeadlessUser* user) { User = user; }
@@ -42,7 +44,7 @@ class THeadlessApp : public INativeApp {
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
                                               INativeEventSink& events) override;
-  std::unique_ptr<INativeTimer> MakeTimer(INativeWindow* owner, INativeEventSink& onTick) override;
+  std::unique_ptr<INativeTimer> MakeTimer(int intervalMs, INativeEventSink& onTick) override;
   bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) override;
   void ShowError(const std::string& caption, const std::string& text) override;
   void RunLoop() override;
@@ -52,12 +54,19 @@ class THeadlessApp : public INativeApp {
   int DisplayPixelsPerInch = 96;
   int DisplayTextHeight = 13;
 
+  // The system asks the program to end.
+  void RequestEnd() { OnEndRequest.NativeEvent(); }
+
   // Timers and windows that exist, in order of creation.
   std::vector<THeadlessTimer*> Timers;
   std::vector<THeadlessWindow*> Windows;
+  // Ticks that fell due while the program was busy, waiting to be
+  // delivered, as a system's queue keeps them; at most one a timer.
+  std::vector<THeadlessTimer*> QueuedTicks;
   // From Quit until the loop returns.
   bool Quitting = false;
 
  private:
+  INativeEventSink& OnEndRequest;
   IHeadlessUser* User = nullptr;
 };

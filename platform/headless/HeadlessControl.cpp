@@ -16,11 +16,6 @@ void THeadlessControl::SetBounds(int left, int top, int width, int height) {
   Height = height;
 }
 
-void THeadlessControl::SetEnabled(bool enabled) {
-  Enabled = enabled;
-  if (!enabled) Window.ControlDisabled(*this);
-}
-
 void THeadlessControl::Present(const TPixelBuffer& pixels) {
   Shown = pixels;
   ++PresentCount;

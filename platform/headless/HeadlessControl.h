@@ -15,14 +15,14 @@ class THeadlessControl : public INativeControl {
 
   void SetBounds(int left, int top, int width, int height) override;
   void SetText(const std::string& text) override { Text = text; }
-  void SetEnabled(bool enabled) override;
+  void SetEnabled(bool enabled) override { Enabled = enabled; }
   void SetChecked(bool checked) override { Checked = checked; }
+  void SetTabStop(bool tabStop) override { TabStop = tabStop; }
   void Present(const TPixelBuffer& pixels) override;
 
   // The user clicks the control, or chooses it for a radio button. A
   // disabled control ignores the click, as on a real screen.
   void Click();
-  bool TakesFocus() const { return Enabled && (Kind == TNativeKind::Button || Kind == TNativeKind::RadioButton); }
 
   const TNativeKind Kind;
   THeadlessWindow& Window;
@@ -31,6 +31,7 @@ class THeadlessControl : public INativeControl {
   std::string Text;
   bool Enabled = true;
   bool Checked = false;
+  bool TabStop = false;
   // The screen: a copy of what was presented last, as a real screen keeps
   // showing it. Empty until the first Present.
   TPixelBuffer Shown;

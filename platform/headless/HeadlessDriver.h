@@ -21,10 +21,18 @@ class THeadlessDriver : private IHeadlessUser {
 
   THeadlessApp& Backend() { return App; }
 
-  // Lets virtual time pass: running timers tick whenever they fall due,
-  // earliest first, and those due together in order of creation.
+  // Lets virtual time pass: ticks queued while the program was busy come
+  // first; then running timers tick whenever they fall due, earliest
+  // first, and those due together in order of creation.
   void AdvanceTime(long long ms);
+  // Lets virtual time pass while the program is busy (inside a handler, say)
+  // and handles no event: a timer that falls due queues one tick, as a
+  // system's timer does, delivered once time passes again.
+  void KeepBusy(long long ms);
   long long Now() const { return Clock; }
+
+  // The system asks the program to end (a signal, the session ending).
+  void RequestEnd() { App.RequestEnd(); }
 
   // Answers the colour dialogs: true for OK, with color and custom as
   // chosen. Without it, dialogs are cancelled.
@@ -53,6 +61,8 @@ class THeadlessDriver : private IHeadlessUser {
   static void Close(INativeWindow& window) { static_cast<THeadlessWindow&>(window).Close(); }
 
  private:
+  // Time passes; busy: the due ticks are queued, not delivered.
+  void PassTime(long long ms, bool busy);
   bool Act() override;
   bool AnswerColorDialog(TColor& color, TCustomColors& custom) override;
   void ReadError(const std::string& caption, const std::string& text) override;

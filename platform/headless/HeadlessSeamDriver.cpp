@@ -32,14 +32,16 @@ THeadlessWindow& Window() { return static_cast<THeadlessWindow&>(Form1->NativeWi
 class THeadlessSeamDriver : public ISeamDriver {
  public:
   void ShowWindow() override { Form1->Show(); }
-  void Click(const TControl& control) override { NativeOf(control).Click(); }
-  void ClickItem(const TRadioGroup& group, int index) override { THeadlessDriver::Click(group.ItemHandle(index)); }
+  void ClickNative(INativeControl& control) override { THeadlessDriver::Click(&control); }
   void PressKey(TSeamKey key) override { Window().PressKey(KeyOf(key)); }
+  // The headless screen has no keys but the ones the seam names.
+  bool TypeAccelerator(char) override { return false; }
   INativeControl* Focused() override { return Window().Focused(); }
   bool ShowsChecked(const TRadioGroup& group, int index) override {
     return static_cast<THeadlessControl*>(group.ItemHandle(index))->Checked;
   }
   void LetTimePass(int ms) override { Driver.AdvanceTime(ms); }
+  void KeepBusy(int ms) override { Driver.KeepBusy(ms); }
 
   void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
                              std::function<void()> whileOpen) override {
@@ -51,11 +53,20 @@ class THeadlessSeamDriver : public ISeamDriver {
     };
   }
 
+  void ChangeThenCancelNextColorDialog(TColor colour) override {
+    Driver.ColorAnswer = [colour](TColor& color, TCustomColors& custom) {
+      color = colour;
+      custom[0] = colour;
+      return false;
+    };
+  }
+
   void AnswerNextErrorBox(std::function<void(const std::string&, const std::string&)> seen) override {
     Driver.WhileErrorShown = [seen](const THeadlessDriver::TShownError& error) { seen(error.Caption, error.Text); };
   }
 
   void CloseWindow() override { Window().Close(); }
+  void RequestEnd() override { Driver.RequestEnd(); }
 
   void RunLoop(std::function<void()> script) override {
     Driver.DuringLoop(std::move(script));
@@ -80,6 +91,7 @@ class THeadlessSeamDriver : public ISeamDriver {
 
   TPixelBuffer WindowIcon() override { return Window().Icon; }
   bool TimeIsSimulated() const override { return true; }
+  bool DrawsControls() const override { return false; }
 
   THeadlessDriver Driver{Application->Native()};
   THeadlessSeamDriver() { Driver.AnswerOnce = true; }

@@ -5,18 +5,12 @@
 
 #include "platform/headless/HeadlessApp.h"
 
-THeadlessTimer::THeadlessTimer(THeadlessApp& app, INativeEventSink& onTick) : App(app), OnTick(onTick) {
+THeadlessTimer::THeadlessTimer(THeadlessApp& app, int intervalMs, INativeEventSink& onTick)
+    : Interval(intervalMs), App(app), OnTick(onTick) {
   App.Timers.push_back(this);
 }
 
-THeadlessTimer::~THeadlessTimer() { App.Timers.erase(std::remove(App.Timers.begin(), App.Timers.end(), this), App.Timers.end()); }
-
-void THeadlessTimer::Start(int intervalMs) {
-  Interval = intervalMs;
-  Elapsed = 0;
-  Running = true;
-}
-
-void THeadlessTimer::Tick() {
-  if (Running && !App.Quitting) OnTick.NativeEvent();
+// A tick still queued goes with its timer, as it does on every system.
+THeadlessTimer::~THeadlessTimer() {
+  for (auto* list : {&App.Timers, &App.QueuedTicks}) list->erase(std::remove(list->begin(), list->end(), this), list->end());
 }

@@ -8,18 +8,14 @@ class THeadlessApp;
 
 class THeadlessTimer : public INativeTimer {
  public:
-  THeadlessTimer(THeadlessApp& app, INativeEventSink& onTick);
+  THeadlessTimer(THeadlessApp& app, int intervalMs, INativeEventSink& onTick);
   ~THeadlessTimer() override;
-  void Start(int intervalMs) override;
-  void Stop() override { Running = false; }
 
-  // Reports one tick, unless the timer has been stopped or the loop is
-  // quitting.
-  void Tick();
+  // Reports one tick.
+  void Tick() { OnTick.NativeEvent(); }
 
-  bool Running = false;
-  int Interval = 0;
-  // Milliseconds since the timer started or last ticked.
+  const int Interval;
+  // Milliseconds since the timer started or last fell due.
   long long Elapsed = 0;
 
  private:

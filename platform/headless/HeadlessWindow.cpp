@@ -20,28 +20,16 @@ void THeadlessWindow::SetTabChain(const std::vector<INativeControl*>& chain) {
   for (INativeControl* control : chain) TabChain.push_back(static_cast<THeadlessControl*>(control));
 }
 
-void THeadlessWindow::Show() {
-  Visible = true;
-  FFocused = NextTabStop(-1, 1);
-}
+void THeadlessWindow::Focus(INativeControl& control) { FFocused = static_cast<THeadlessControl*>(&control); }
+
+INativeControl* THeadlessWindow::FocusedControl() { return FFocused; }
 
 int THeadlessWindow::PositionOf(const THeadlessControl* control) const {
   const auto it = std::find(TabChain.begin(), TabChain.end(), control);
   return it == TabChain.end() ? -1 : static_cast<int>(it - TabChain.begin());
 }
 
-// A radio group is one stop: its checked item, or its first when none is.
-bool THeadlessWindow::IsTabStop(const THeadlessControl& control) const {
-  if (!control.TakesFocus()) return false;
-  if (control.Kind != TNativeKind::RadioButton) return true;
-  const THeadlessControl* entry = nullptr;
-  for (const THeadlessControl* item : TabChain) {
-    if (item->Kind != TNativeKind::RadioButton || item->Parent != control.Parent) continue;
-    if (entry == nullptr || item->Checked) entry = item;
-    if (item->Checked) break;
-  }
-  return entry == &control;
-}
+bool THeadlessWindow::IsTabStop(const THeadlessControl& control) { return control.TabStop && control.Enabled; }
 
 THeadlessControl* THeadlessWindow::NextTabStop(int from, int step) const {
   const int count = static_cast<int>(TabChain.size());
@@ -95,10 +83,6 @@ void THeadlessWindow::PressKey(THeadlessKey key) {
       break;
     default: break;
   }
-}
-
-void THeadlessWindow::ControlDisabled(THeadlessControl& control) {
-  if (FFocused == &control) FFocused = NextTabStop(PositionOf(&control), 1);
 }
 
 void THeadlessWindow::ControlGone(THeadlessControl& control) {

@@ -22,7 +22,9 @@ class THeadlessWindow : public INativeWindow {
   void SetFont(const TFontSpec& font) override { Font = font; }
   void SetIcon(const TPixelBuffer& icon) override { Icon = icon; }
   void SetTabChain(const std::vector<INativeControl*>& chain) override;
-  void Show() override;
+  void Show() override { Visible = true; }
+  void Focus(INativeControl& control) override;
+  INativeControl* FocusedControl() override;
 
   // The user asks to close the window with its close box.
   void Close() { OnClose.NativeEvent(); }
@@ -30,8 +32,7 @@ class THeadlessWindow : public INativeWindow {
   void PressKey(THeadlessKey key);
   THeadlessControl* Focused() const { return FFocused; }
 
-  // Called by the window's controls.
-  void ControlDisabled(THeadlessControl& control);
+  // Called by a control of the window as it goes.
   void ControlGone(THeadlessControl& control);
 
   std::string Caption;
@@ -44,7 +45,7 @@ class THeadlessWindow : public INativeWindow {
   bool Visible = false;
 
  private:
-  bool IsTabStop(const THeadlessControl& control) const;
+  static bool IsTabStop(const THeadlessControl& control);
   // The next tab stop after (or before) position from in the chain, or null.
   THeadlessControl* NextTabStop(int from, int step) const;
   void ChooseInGroup(int step);

@@ -2,6 +2,7 @@
 #include "platform/qt/QtApp.h"
 
 #include <QFileInfo>
+#include <cstdio>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QScreen>
@@ -17,21 +18,42 @@
 #include "platform/qt/QtTranslations.h"
 #include "platform/qt/QtWindow.h"
 
-std::unique_ptr<INativeApp> CreateNativeApp() { return std::make_unique<TQtApp>(); }
-
 namespace {
 
 // What argv[0] would be: Qt is told the program's name and nothing else,
 // since the program takes no arguments.
-std::string ProgramPath() {
-  std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string("wirecube") : exe.string();
+std::string ProgramPath() noexcept {
+  try {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("wirecube") : exe.string();
+  } catch (...) {
+    return "wirecube";
+  }
+}
+
+std::string ProgramName() {
+  const std::string path = ProgramPath();
+  return path.substr(path.find_last_of('/') + 1);
 }
 
 }  // namespace
 
-TQtApp::TQtApp() : FProgram(ProgramPath()) {
+std::unique_ptr<INativeApp> CreateNativeApp(INativeEventSink& onEndRequest) {
+  return std::make_unique<TQtApp>(onEndRequest);
+}
+
+// Qt may not have reached the screen: standard error is where a failure
+// shows for sure.
+void ReportFatalError(const std::string& text) noexcept {
+  try {
+    std::fprintf(stderr, "%s: %s\n", ProgramName().c_str(), text.c_str());
+  } catch (...) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+}
+
+TQtApp::TQtApp(INativeEventSink& onEndRequest) : FOnEndRequest(onEndRequest), FProgram(ProgramPath()) {
   FArgv[0] = FProgram.data();
   // A display with larger fonts is met the way the layout expects: its text
   // height scales every position and size as the form loads, and the
@@ -54,7 +76,7 @@ TQtApp::TQtApp() : FProgram(ProgramPath()) {
   for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
     QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null/wirecube"));
   }
-  FTermination = std::make_unique<TQtTermination>([this] { Quit(); });
+  FTermination = std::make_unique<TQtTermination>([this] { FOnEndRequest.NativeEvent(); });
 }
 
 // Every window and widget is gone by now: the core destroys them first.
@@ -100,20 +122,25 @@ std::unique_ptr<INativeControl> TQtApp::MakeControl(TNativeKind kind, INativeWin
   return std::make_unique<TQtControl>(kind, container, events);
 }
 
-std::unique_ptr<INativeTimer> TQtApp::MakeTimer(INativeWindow* owner, INativeEventSink& onTick) {
-  return std::make_unique<TQtTimer>(*this, owner != nullptr ? static_cast<TQtWindow*>(owner)->Widget() : nullptr,
-                                    onTick);
+std::unique_ptr<INativeTimer> TQtApp::MakeTimer(int intervalMs, INativeEventSink& onTick) {
+  return std::make_unique<TQtTimer>(intervalMs, onTick);
 }
 
+// Only Quit ends the loop: if anything else ends Qt's (a quit() from
+// elsewhere), that is the system asking the program to end, and the core
+// decides.
 void TQtApp::RunLoop() {
-  FQuitting = false;
-  QApplication::exec();
-  FQuitting = false;
+  FQuitCalled = false;
+  while (!FQuitCalled) {
+    QApplication::exec();
+    if (!FQuitCalled) FOnEndRequest.NativeEvent();
+  }
+  FQuitCalled = false;
 }
 
 // exit() rather than quit(): Qt 6's quit() may first ask every window to
 // close, which would call back into the core that is asking for the end.
 void TQtApp::Quit() {
-  FQuitting = true;
+  FQuitCalled = true;
   QCoreApplication::exit(0);
 }

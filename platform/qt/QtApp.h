@@ -12,7 +12,7 @@ class TQtTermination;
 
 class TQtApp : public INativeApp {
  public:
-  TQtApp();
+  explicit TQtApp(INativeEventSink& onEndRequest);
   ~TQtApp() override;
 
   std::string ExecutableTitle() override;
@@ -23,21 +23,18 @@ class TQtApp : public INativeApp {
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
                                               INativeEventSink& events) override;
-  std::unique_ptr<INativeTimer> MakeTimer(INativeWindow* owner, INativeEventSink& onTick) override;
+  std::unique_ptr<INativeTimer> MakeTimer(int intervalMs, INativeEventSink& onTick) override;
   bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) override;
   void ShowError(const std::string& caption, const std::string& text) override;
   void RunLoop() override;
   void Quit() override;
 
-  // True from Quit() until the running loop has returned: ticks that Qt
-  // still had queued are dropped, so no frame follows the close.
-  bool Quitting() const { return FQuitting; }
-
  private:
+  INativeEventSink& FOnEndRequest;
   int FArgc = 1;
   std::string FProgram;
   char* FArgv[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> FApp;
   std::unique_ptr<TQtTermination> FTermination;
-  bool FQuitting = false;
+  bool FQuitCalled = false;
 };

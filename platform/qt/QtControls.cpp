@@ -76,24 +76,12 @@ class TQtPushButton : public QPushButton {
   }
 };
 
-// An item of a radio group. The items of one parent are one tab stop, their
-// checked item (or the first when none is), and the arrow keys choose among
-// them, wrapping at the ends. Qt's own arrow keys would move the focus by
-// geometry without wrapping, and Tab would stop at every item.
+// An item of a radio group. The arrow keys choose among the items of one
+// parent, wrapping at the ends; Qt's own would move the focus by geometry
+// without wrapping.
 class TQtRadioItem : public QRadioButton {
  public:
-  explicit TQtRadioItem(QWidget* parent) : QRadioButton(parent) { SyncTabStop(); }
-
-  // Gives the group's entry item the tab focus, and the others click focus.
-  void SyncTabStop() {
-    const QList<TQtRadioItem*> items = Group();
-    TQtRadioItem* entry = nullptr;
-    for (TQtRadioItem* item : items) {
-      if (entry == nullptr || item->isChecked()) entry = item;
-      if (item->isChecked()) break;
-    }
-    for (TQtRadioItem* item : items) item->setFocusPolicy(item == entry ? Qt::StrongFocus : Qt::ClickFocus);
-  }
+  using QRadioButton::QRadioButton;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -160,14 +148,14 @@ QWidget* MakeWidget(TNativeKind kind, QWidget* parent, INativeEventSink& events)
     case TNativeKind::GroupBox: return new TQtGroupBoxWidget(parent);
     case TNativeKind::Button: {
       auto* button = new TQtPushButton(parent);
-      QObject::connect(button, &QPushButton::clicked, [&events] { DeliverEvent(events); });
+      QObject::connect(button, &QPushButton::clicked, [&events] { events.NativeEvent(); });
       return button;
     }
     case TNativeKind::RadioButton: {
       auto* radio = new TQtRadioItem(parent);
       // clicked, not toggled: only the user's choice is reported, never the
       // core's own SetChecked calls.
-      QObject::connect(radio, &QRadioButton::clicked, [&events] { DeliverEvent(events); });
+      QObject::connect(radio, &QRadioButton::clicked, [&events] { events.NativeEvent(); });
       return radio;
     }
     case TNativeKind::Image: return new TQtImageWidget(parent);
@@ -177,13 +165,31 @@ QWidget* MakeWidget(TNativeKind kind, QWidget* parent, INativeEventSink& events)
 
 }  // namespace
 
+namespace {
+
+const char kControlProperty[] = "wirecube.control";
+
+}  // namespace
+
 TQtControl::TQtControl(TNativeKind kind, QWidget* parent, INativeEventSink& events)
     : FKind(kind), FWidget(MakeWidget(kind, parent, events)) {
-  // Only buttons and radio buttons take the keyboard focus.
-  if (kind == TNativeKind::Panel || kind == TNativeKind::GroupBox || kind == TNativeKind::Image) {
-    FWidget->setFocusPolicy(Qt::NoFocus);
-  }
+  FWidget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+  // Only buttons and radio buttons take the keyboard focus, and Tab stops
+  // only where the core says.
+  const bool focusable = kind == TNativeKind::Button || kind == TNativeKind::RadioButton;
+  FWidget->setFocusPolicy(focusable ? Qt::ClickFocus : Qt::NoFocus);
   FWidget->show();
+}
+
+TQtControl* TQtControl::FromWidget(const QWidget* widget) {
+  return widget != nullptr ? static_cast<TQtControl*>(widget->property(kControlProperty).value<void*>()) : nullptr;
+}
+
+// Qt's own Tab and Shift+Tab stop at the widgets with tab focus, and skip
+// disabled ones.
+void TQtControl::SetTabStop(bool tabStop) {
+  if (FKind != TNativeKind::Button && FKind != TNativeKind::RadioButton) return;
+  FWidget->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 TQtControl::~TQtControl() { delete FWidget; }
@@ -216,7 +222,6 @@ void TQtControl::SetChecked(bool checked) {
   if (!checked) radio->setAutoExclusive(false);
   radio->setChecked(checked);
   radio->setAutoExclusive(exclusive);
-  radio->SyncTabStop();
 }
 
 void TQtControl::Present(const TPixelBuffer& pixels) {

@@ -16,8 +16,12 @@ class TQtControl : public INativeControl {
   void SetChecked(bool checked) override;
   void Present(const TPixelBuffer& pixels) override;
 
+  void SetTabStop(bool tabStop) override;
+
   TNativeKind Kind() const { return FKind; }
   QWidget* Widget() const { return FWidget; }
+  // The control of ours that widget is, or null.
+  static TQtControl* FromWidget(const QWidget* widget);
 
  private:
   TNativeKind FKind;

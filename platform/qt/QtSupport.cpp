@@ -25,11 +25,3 @@ QFont FontFromSpec(const TFontSpec& font) {
 QString LiteralText(const std::string& text) {
   return QString::fromStdString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
-
-void DeliverEvent(INativeEventSink& sink) noexcept {
-  try {
-    sink.NativeEvent();
-  } catch (...) {
-    // Nothing may unwind through Qt; the core has shown what it could.
-  }
-}

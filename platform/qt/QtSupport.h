@@ -1,5 +1,4 @@
-// What the Qt backend's files share: colours, fonts and the one way into the
-// core.
+// What the Qt backend's files share: colours and fonts.
 #pragma once
 
 #include <QColor>
@@ -17,8 +16,3 @@ QFont FontFromSpec(const TFontSpec& font);
 
 // Text shown as it is: Qt would read "&x" as a mnemonic.
 QString LiteralText(const std::string& text);
-
-// Calls into the core from a Qt slot or event handler. The core's dispatch
-// already shows whatever the program throws; this is the last net that
-// keeps anything else from unwinding through Qt's event loop.
-void DeliverEvent(INativeEventSink& sink) noexcept;

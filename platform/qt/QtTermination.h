@@ -1,7 +1,7 @@
-// Ending the program cleanly when the system asks it to: a session that
+// The system asking the program to end, as Unix asks it: a session that
 // logs out sends SIGTERM, a terminal's Ctrl+C SIGINT, a closed terminal
-// SIGHUP. The loop then ends as if the window had been closed, so the entry
-// returns 0 and everything is taken down in order.
+// SIGHUP. Each is reported to the core from the event loop, which ends the
+// program as it does when its window is closed.
 #pragma once
 
 #include <QObject>

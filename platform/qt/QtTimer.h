@@ -1,19 +1,16 @@
-// The Qt backend's timer: a QTimer parented to its window, if it has one.
+// The Qt backend's timer: a QTimer, running from creation until it goes.
 #pragma once
 
 #include <QTimer>
+#include <memory>
 
 #include "platform/core/Backend.h"
 
-class TQtApp;
-
 class TQtTimer : public INativeTimer {
  public:
-  TQtTimer(TQtApp& app, QWidget* window, INativeEventSink& onTick);
-  ~TQtTimer() override;
-  void Start(int intervalMs) override;
-  void Stop() override;
+  TQtTimer(int intervalMs, INativeEventSink& onTick);
 
  private:
-  QTimer* FTimer;
+  // Deleting a QTimer also drops its timeouts not yet delivered.
+  std::unique_ptr<QTimer> FTimer;
 };

@@ -24,7 +24,7 @@ class TQtWindowWidget : public QWidget {
   // ends the loop, and destroys the window later.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    DeliverEvent(OnClose);
+    OnClose.NativeEvent();
   }
 
  private:
@@ -70,18 +70,14 @@ void TQtWindow::SetIcon(const TPixelBuffer& icon) {
 }
 
 void TQtWindow::SetTabChain(const std::vector<INativeControl*>& chain) {
-  FTabChain.clear();
-  for (INativeControl* control : chain) FTabChain.push_back(static_cast<TQtControl*>(control)->Widget());
-  for (size_t i = 1; i < FTabChain.size(); ++i) QWidget::setTabOrder(FTabChain[i - 1], FTabChain[i]);
-}
-
-// The first tab stop of the chain has the focus once the window is active.
-void TQtWindow::Show() {
-  FWidget->show();
-  for (QWidget* widget : FTabChain) {
-    if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled()) {
-      widget->setFocus();
-      break;
-    }
+  for (size_t i = 1; i < chain.size(); ++i) {
+    QWidget::setTabOrder(static_cast<TQtControl*>(chain[i - 1])->Widget(), static_cast<TQtControl*>(chain[i])->Widget());
   }
 }
+
+void TQtWindow::Show() { FWidget->show(); }
+
+// On a window not yet active, Qt keeps the focus for when it is.
+void TQtWindow::Focus(INativeControl& control) { static_cast<TQtControl&>(control).Widget()->setFocus(Qt::OtherFocusReason); }
+
+INativeControl* TQtWindow::FocusedControl() { return TQtControl::FromWidget(FWidget->focusWidget()); }

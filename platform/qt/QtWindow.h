@@ -20,11 +20,12 @@ class TQtWindow : public INativeWindow {
   void SetIcon(const TPixelBuffer& icon) override;
   void SetTabChain(const std::vector<INativeControl*>& chain) override;
   void Show() override;
+  void Focus(INativeControl& control) override;
+  INativeControl* FocusedControl() override;
 
   // The top-level widget, whose client area holds the controls.
   QWidget* Widget() const { return FWidget.get(); }
 
  private:
   std::unique_ptr<QWidget> FWidget;
-  std::vector<QWidget*> FTabChain;
 };

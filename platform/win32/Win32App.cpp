@@ -4,58 +4,68 @@
 
 #include <commctrl.h>
 
+#include "platform/core/Exception.h"
 #include "platform/win32/Win32Controls.h"
 #include "platform/win32/Win32Fonts.h"
 #include "platform/win32/Win32Timer.h"
 #include "platform/win32/Win32Window.h"
 
-std::unique_ptr<INativeApp> CreateNativeApp() { return std::make_unique<TWin32App>(); }
+std::unique_ptr<INativeApp> CreateNativeApp(INativeEventSink& onEndRequest) {
+  return std::make_unique<TWin32App>(onEndRequest);
+}
+
+void ReportFatalError(const std::string& text) noexcept {
+  try {
+    MessageBoxW(nullptr, WideFromUtf8(text).c_str(), WideFromUtf8(ExecutableTitleOfProcess()).c_str(),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  } catch (...) {
+    MessageBoxW(nullptr, L"The program failed.", nullptr, MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  }
+}
 
 namespace {
 
-const wchar_t kTimerWindowClass[] = L"wirecube.Timers";
+const wchar_t kAppWindowClass[] = L"wirecube.Application";
+
+void UnregisterClasses(HINSTANCE instance) {
+  UnregisterClassW(kAppWindowClass, instance);
+  TWin32Control::UnregisterControlClasses(instance);
+  TWin32Window::UnregisterWindowClass(instance);
+}
 
 }  // namespace
 
-TWin32App::TWin32App() : FInstance(GetModuleHandleW(nullptr)) {
+TWin32App::TWin32App(INativeEventSink& onEndRequest) : FOnEndRequest(onEndRequest), FInstance(GetModuleHandleW(nullptr)) {
   // Loads the common controls, version 6 as the program's manifest asks,
   // whose button class the controls use.
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   TWin32Window::RegisterWindowClass(FInstance);
   TWin32Control::RegisterControlClasses(FInstance);
-  WNDCLASSEXW timers{};
-  timers.cbSize = sizeof timers;
-  timers.lpfnWndProc = &TWin32App::TimerWindowProc;
-  timers.hInstance = FInstance;
-  timers.lpszClassName = kTimerWindowClass;
-  RegisterClassExW(&timers);
-  FTimerWindow = CreateWindowExW(0, kTimerWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, FInstance, this);
+  WNDCLASSEXW appClass{};
+  appClass.cbSize = sizeof appClass;
+  appClass.lpfnWndProc = &TWin32App::AppWindowProc;
+  appClass.hInstance = FInstance;
+  appClass.lpszClassName = kAppWindowClass;
+  RegisterClassExW(&appClass);
+  // Top-level, never shown: a message-only window would miss the messages
+  // the system sends to every top-level window as the session ends.
+  FAppWindow = CreateWindowExW(WS_EX_TOOLWINDOW, kAppWindowClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                               FInstance, this);
+  if (FAppWindow == nullptr) {
+    UnregisterClasses(FInstance);
+    throw Exception("The application's window could not be created");
+  }
 }
 
 // Every window, control and timer is gone by now: the core destroys them
 // first.
 TWin32App::~TWin32App() {
-  DestroyWindow(FTimerWindow);
-  UnregisterClassW(kTimerWindowClass, FInstance);
-  TWin32Control::UnregisterControlClasses(FInstance);
-  TWin32Window::UnregisterWindowClass(FInstance);
+  DestroyWindow(FAppWindow);
+  UnregisterClasses(FInstance);
 }
 
-std::string TWin32App::ExecutableTitle() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      break;
-    }
-    path.resize(path.size() * 2);  // a long path was cut short
-  }
-  std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
-  if (const size_t dot = name.find_last_of(L'.'); dot != std::wstring::npos && dot > 0) name.resize(dot);
-  return Utf8FromWide(name);
-}
+std::string TWin32App::ExecutableTitle() { return ExecutableTitleOfProcess(); }
 
 // The user's colour scheme. COLORREF and TColor are both 0x00BBGGRR.
 TColor TWin32App::SystemColor(TSystemColorIndex index) {
@@ -107,8 +117,8 @@ std::unique_ptr<INativeControl> TWin32App::MakeControl(TNativeKind kind, INative
                                          events);
 }
 
-std::unique_ptr<INativeTimer> TWin32App::MakeTimer(INativeWindow*, INativeEventSink& onTick) {
-  return std::make_unique<TWin32Timer>(*this, onTick);
+std::unique_ptr<INativeTimer> TWin32App::MakeTimer(int intervalMs, INativeEventSink& onTick) {
+  return std::make_unique<TWin32Timer>(*this, intervalMs, onTick);
 }
 
 UINT_PTR TWin32App::AddTimer(TWin32Timer& timer) {
@@ -119,20 +129,26 @@ UINT_PTR TWin32App::AddTimer(TWin32Timer& timer) {
 
 void TWin32App::RemoveTimer(UINT_PTR id) { FTimers.erase(id); }
 
-LRESULT CALLBACK TWin32App::TimerWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
-  try {
-    if (message == WM_NCCREATE) {
-      const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-      SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    } else if (message == WM_TIMER) {
-      auto* app = reinterpret_cast<TWin32App*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
-      if (app == nullptr) return 0;
-      const auto timer = app->FTimers.find(wParam);
-      if (timer != app->FTimers.end()) timer->second->Ticked();
-      return 0;
+LRESULT CALLBACK TWin32App::AppWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+  }
+  auto* app = reinterpret_cast<TWin32App*>(GetWindowLongPtrW(handle, GWLP_USERDATA));
+  if (app != nullptr) {
+    switch (message) {
+      case WM_TIMER:
+        if (const auto timer = app->FTimers.find(wParam); timer != app->FTimers.end()) timer->second->Ticked();
+        return 0;
+      case WM_QUERYENDSESSION:
+        return TRUE;  // nothing to save: the program never stands in the way
+      case WM_ENDSESSION:
+        // The process may be ended as soon as this returns; the core takes
+        // everything down before it does.
+        if (wParam != FALSE) app->FOnEndRequest.NativeEvent();
+        return 0;
+      default: break;
     }
-  } catch (...) {
-    return 0;  // nothing may unwind into the system
   }
   return DefWindowProcW(handle, message, wParam, lParam);
 }
@@ -147,22 +163,25 @@ void TWin32App::RouteMessage(MSG& message) {
   DispatchMessageW(&message);
 }
 
+// Only Quit ends the loop. A WM_QUIT (which the program never posts) is
+// another program or a library asking this one to end: the core decides.
 void TWin32App::RunLoop() {
-  FQuitting = false;
+  FQuitCalled = false;
   MSG message;
-  while (!FQuitting) {
-    // 0: a WM_QUIT that someone else posted also ends the loop; -1: no
-    // queue to read.
-    if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
-    RouteMessage(message);
+  while (!FQuitCalled) {
+    if (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      RouteMessage(message);
+    } else {
+      FOnEndRequest.NativeEvent();
+    }
   }
-  FQuitting = false;
+  FQuitCalled = false;
 }
 
 // Quit may come from a message that the system sent while GetMessageW was
 // waiting (a close from the window manager, say); the posted message wakes
 // the loop so that it sees the flag.
 void TWin32App::Quit() {
-  FQuitting = true;
-  PostMessageW(FTimerWindow, WM_NULL, 0, 0);
+  FQuitCalled = true;
+  PostMessageW(FAppWindow, WM_NULL, 0, 0);
 }

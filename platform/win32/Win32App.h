@@ -12,7 +12,7 @@ class TWin32Timer;
 
 class TWin32App : public INativeApp {
  public:
-  TWin32App();
+  explicit TWin32App(INativeEventSink& onEndRequest);
   ~TWin32App() override;
 
   std::string ExecutableTitle() override;
@@ -23,7 +23,7 @@ class TWin32App : public INativeApp {
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
                                               INativeEventSink& events) override;
-  std::unique_ptr<INativeTimer> MakeTimer(INativeWindow* owner, INativeEventSink& onTick) override;
+  std::unique_ptr<INativeTimer> MakeTimer(int intervalMs, INativeEventSink& onTick) override;
   bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) override;
   void ShowError(const std::string& caption, const std::string& text) override;
   void RunLoop() override;
@@ -33,22 +33,21 @@ class TWin32App : public INativeApp {
   // of ours it belongs to. Tests that let time pass run it too.
   void RouteMessage(MSG& message);
 
-  // True from Quit() until the running loop has returned.
-  bool Quitting() const { return FQuitting; }
-
-  // Every timer ticks through one message-only window of the application's,
-  // so no tick depends on a form's window, and each has its own identifier,
-  // never reused, so a late WM_TIMER finds no other timer.
-  HWND TimerWindow() const { return FTimerWindow; }
+  // The application's own hidden top-level window. Every timer ticks
+  // through it, so no tick depends on a form's window, and each has its own
+  // identifier, never reused, so a late WM_TIMER finds no other timer. The
+  // system's messages to the program (the session ending) come to it too.
+  HWND AppWindow() const { return FAppWindow; }
   UINT_PTR AddTimer(TWin32Timer& timer);
   void RemoveTimer(UINT_PTR id);
 
  private:
-  static LRESULT CALLBACK TimerWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK AppWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
 
+  INativeEventSink& FOnEndRequest;
   HINSTANCE FInstance;
-  HWND FTimerWindow = nullptr;
+  HWND FAppWindow = nullptr;
   std::map<UINT_PTR, TWin32Timer*> FTimers;
   UINT_PTR FNextTimerId = 1;
-  bool FQuitting = false;
+  bool FQuitCalled = false;
 };

@@ -56,24 +56,6 @@ void MarkGroups(HWND parent) {
   }
 }
 
-// The items of a parent are one tab stop: the checked item, or the first
-// when none is. The button control moves WS_TABSTOP itself only as an item
-// is checked or unchecked, which leaves no stop at all once every item is
-// unchecked, and a stale one on an item created with it.
-void MarkRadioTabStop(HWND parent) {
-  std::vector<HWND> items;
-  HWND entry = nullptr;
-  for (HWND child : Children(parent)) {
-    if (!IsKind(child, TNativeKind::RadioButton)) continue;
-    items.push_back(child);
-    if (entry == nullptr || (SendMessageW(child, BM_GETCHECK, 0, 0) == BST_CHECKED &&
-                             SendMessageW(entry, BM_GETCHECK, 0, 0) != BST_CHECKED)) {
-      entry = child;
-    }
-  }
-  for (HWND item : items) SetStyleBit(item, WS_TABSTOP, item == entry);
-}
-
 HWND CreateNative(TNativeKind kind, HWND parent, UINT id, HINSTANCE instance) {
   const DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   const wchar_t* windowClass = L"BUTTON";
@@ -90,7 +72,7 @@ HWND CreateNative(TNativeKind kind, HWND parent, UINT id, HINSTANCE instance) {
       style |= BS_GROUPBOX | WS_CLIPCHILDREN;
       exStyle = WS_EX_CONTROLPARENT;
       break;
-    case TNativeKind::Button: style |= BS_PUSHBUTTON | WS_TABSTOP; break;
+    case TNativeKind::Button: style |= BS_PUSHBUTTON; break;
     case TNativeKind::RadioButton: style |= BS_AUTORADIOBUTTON; break;
     case TNativeKind::Image: windowClass = kImageClass; break;
   }
@@ -111,7 +93,6 @@ TWin32Control::TWin32Control(TNativeKind kind, TWin32Window& window, TWin32Contr
   if (window.Font() != nullptr) SendMessageW(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(window.Font()), FALSE);
   KeepImagesBelow(container);
   MarkGroups(container);
-  if (kind == TNativeKind::RadioButton) MarkRadioTabStop(container);
 }
 
 // The core destroys children first, so the parent is still there.
@@ -121,10 +102,7 @@ TWin32Control::~TWin32Control() {
   if (FKind == TNativeKind::GroupBox) ReleaseControls(*this);
   RemovePropW(FHandle, kControlProperty);
   DestroyWindow(FHandle);
-  if (FKind == TNativeKind::RadioButton) {
-    MarkGroups(container);
-    MarkRadioTabStop(container);
-  }
+  if (FKind == TNativeKind::RadioButton) MarkGroups(container);
 }
 
 TWin32Control* TWin32Control::FromHandle(HWND handle) {
@@ -144,15 +122,19 @@ void TWin32Control::SetText(const std::string& text) {
   FWindow.CaptionChanged(caption);
 }
 
-void TWin32Control::SetEnabled(bool enabled) {
-  if (!enabled) FWindow.ControlDisabling(FHandle);
-  EnableWindow(FHandle, enabled);
-}
+void TWin32Control::SetEnabled(bool enabled) { EnableWindow(FHandle, enabled); }
 
+// The button control moves WS_TABSTOP itself as an item is checked: the
+// core sets the tab stops after the checks.
 void TWin32Control::SetChecked(bool checked) {
   if (FKind != TNativeKind::RadioButton) return;
   SendMessageW(FHandle, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
-  MarkRadioTabStop(GetParent(FHandle));
+}
+
+// The dialog manager's Tab stops where WS_TABSTOP is, skipping disabled
+// controls.
+void TWin32Control::SetTabStop(bool tabStop) {
+  if (FKind == TNativeKind::Button || FKind == TNativeKind::RadioButton) SetStyleBit(FHandle, WS_TABSTOP, tabStop);
 }
 
 // Shown once the loop paints, after the handler that drew has returned.
@@ -168,11 +150,10 @@ void TWin32Control::Clicked() {
     // An unchecked item that takes the focus says it was clicked, though
     // nothing was chosen: only an item that the click checked is reported.
     if (SendMessageW(FHandle, BM_GETCHECK, 0, 0) != BST_CHECKED) return;
-    MarkRadioTabStop(GetParent(FHandle));
   } else if (FKind != TNativeKind::Button) {
     return;
   }
-  DeliverEvent(FEvents);
+  FEvents.NativeEvent();
 }
 
 void OrderForTabbing(HWND window, const std::vector<TWin32Control*>& chain) {

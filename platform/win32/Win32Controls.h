@@ -17,6 +17,7 @@ class TWin32Control : public INativeControl {
   void SetText(const std::string& text) override;
   void SetEnabled(bool enabled) override;
   void SetChecked(bool checked) override;
+  void SetTabStop(bool tabStop) override;
   void Present(const TPixelBuffer& pixels) override;
 
   // The window classes of the panel and the image, which the system lacks,

@@ -1,4 +1,4 @@
-// Text conversions and the guarded way into the core.
+// Text conversions and the executable's name.
 #include "platform/win32/Win32Support.h"
 
 std::wstring WideFromUtf8(std::string_view text) {
@@ -29,10 +29,17 @@ std::wstring LiteralCaption(std::string_view text) {
   return caption;
 }
 
-void DeliverEvent(INativeEventSink& sink) noexcept {
-  try {
-    sink.NativeEvent();
-  } catch (...) {
-    // Nothing may unwind into the system; the core has shown what it could.
+std::string ExecutableTitleOfProcess() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);  // a long path was cut short
   }
+  std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+  if (const size_t dot = name.find_last_of(L'.'); dot != std::wstring::npos && dot > 0) name.resize(dot);
+  return Utf8FromWide(name);
 }

@@ -1,5 +1,5 @@
 // What the Win32 backend's files share: <windows.h> as the backend includes
-// it, text in both encodings, and the one way into the core.
+// it, text in both encodings, and the executable's name.
 #pragma once
 
 #ifndef NOMINMAX
@@ -20,8 +20,5 @@ std::string Utf8FromWide(std::wstring_view text);
 // mnemonic and hide the ampersand.
 std::wstring LiteralCaption(std::string_view text);
 
-// Calls into the core from a window procedure. The core's dispatch already
-// shows whatever the program throws; this is the last net that keeps
-// anything else from unwinding through the system's code, which C++
-// exceptions must never cross.
-void DeliverEvent(INativeEventSink& sink) noexcept;
+// The executable's file name without directory or extension.
+std::string ExecutableTitleOfProcess();

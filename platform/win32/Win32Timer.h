@@ -1,4 +1,4 @@
-// Timers as system timers of the application's message window.
+// Timers as system timers of the application's window.
 #pragma once
 
 #include "platform/win32/Win32Support.h"
@@ -7,20 +7,17 @@ class TWin32App;
 
 class TWin32Timer : public INativeTimer {
  public:
-  TWin32Timer(TWin32App& app, INativeEventSink& onTick);
+  // Throws Exception if the system has no timer to give.
+  TWin32Timer(TWin32App& app, int intervalMs, INativeEventSink& onTick);
+  // KillTimer leaves a WM_TIMER that is already waiting in the queue; it
+  // finds no timer of this identifier, which is never used again.
   ~TWin32Timer() override;
 
-  void Start(int intervalMs) override;
-  void Stop() override;
-
-  // One WM_TIMER of this timer's. A stopped timer's WM_TIMER may still be
-  // waiting in the queue (KillTimer leaves it there): it is dropped, and so
-  // is every tick from Quit until the loop has returned.
-  void Ticked();
+  // One WM_TIMER of this timer's.
+  void Ticked() { FOnTick.NativeEvent(); }
 
  private:
   TWin32App& FApp;
   INativeEventSink& FOnTick;
   UINT_PTR FId;
-  bool FRunning = false;
 };

@@ -98,7 +98,7 @@ LRESULT TWin32Window::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
       // The close box, Alt+F4 or the window menu. The window stays: the core
       // ends the loop, and destroys the window later.
-      DeliverEvent(FOnClose);
+      FOnClose.NativeEvent();
       return 0;
     case WM_ERASEBKGND: {
       RECT client;
@@ -234,8 +234,19 @@ void TWin32Window::Show() {
   // Wine passes the icon to the X window only once that window exists,
   // which is when it is first shown.
   SendIcon();
-  FocusFirst();
   UpdateWindow(FHandle);
+}
+
+// Remembered as well, for when the window is activated again.
+void TWin32Window::Focus(INativeControl& control) {
+  FLastFocus = static_cast<TWin32Control&>(control).Handle();
+  SetFocus(FLastFocus);
+}
+
+INativeControl* TWin32Window::FocusedControl() {
+  const HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(FHandle, focus)) return TWin32Control::FromHandle(focus);
+  return FLastFocus != nullptr && IsWindow(FLastFocus) ? TWin32Control::FromHandle(FLastFocus) : nullptr;
 }
 
 bool TWin32Window::CanTakeFocus(HWND control) const {
@@ -245,33 +256,12 @@ bool TWin32Window::CanTakeFocus(HWND control) const {
   return true;
 }
 
-// The first control of the chain that the dialog manager would stop at.
-void TWin32Window::FocusFirst() {
-  for (TWin32Control* control : FTabChain) {
-    const HWND handle = control->Handle();
-    if ((GetWindowLongW(handle, GWL_STYLE) & WS_TABSTOP) != 0 && CanTakeFocus(handle)) {
-      SetFocus(handle);
-      return;
-    }
-  }
-}
-
 void TWin32Window::RestoreFocus() {
   const HWND focus = GetFocus();
   if (focus != nullptr && IsChild(FHandle, focus)) return;
   if (FLastFocus != nullptr && IsWindow(FLastFocus) && IsChild(FHandle, FLastFocus) && CanTakeFocus(FLastFocus)) {
     SetFocus(FLastFocus);
-    return;
   }
-  FocusFirst();
-}
-
-// Moved before disabling: a disabled control keeps no focus, and with none
-// the keys would reach no control.
-void TWin32Window::ControlDisabling(HWND control) {
-  if (GetFocus() != control) return;
-  const HWND next = GetNextDlgTabItem(FHandle, control, FALSE);
-  if (next != nullptr && next != control) SetFocus(next);
 }
 
 void TWin32Window::ControlGone(TWin32Control& control) {

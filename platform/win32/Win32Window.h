@@ -23,6 +23,8 @@ class TWin32Window : public INativeWindow {
   void SetIcon(const TPixelBuffer& icon) override;
   void SetTabChain(const std::vector<INativeControl*>& chain) override;
   void Show() override;
+  void Focus(INativeControl& control) override;
+  INativeControl* FocusedControl() override;
 
   // The window class, registered for as long as the application lives.
   static void RegisterWindowClass(HINSTANCE instance);
@@ -47,16 +49,12 @@ class TWin32Window : public INativeWindow {
   UINT NewControlId() { return FNextControlId++; }
   // A control's caption changed: the font may need a stand-in for it.
   void CaptionChanged(std::wstring_view caption);
-  // control is about to be disabled: if it has the focus, the focus moves
-  // on first, since a disabled focus would leave the keys with no target.
-  void ControlDisabling(HWND control);
   void ControlGone(TWin32Control& control);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
   void PressFocusedButton();
-  void FocusFirst();
   void RestoreFocus();
   bool CanTakeFocus(HWND control) const;
   void ReplaceFont();

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/WinMain.h"
+#include "platform/core/ProgramEntry.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace {

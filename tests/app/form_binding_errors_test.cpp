@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/WinMain.h"
+#include "platform/core/ProgramEntry.h"
 #include "platform/core/Resources.h"
 #include "tests/app/main_window_fixture.h"
 

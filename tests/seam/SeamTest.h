@@ -31,8 +31,9 @@ class SeamTest : public testing::Test {
     Application->CreateForm(Form1);
     Driver().ShowWindow();
   }
+  // A test that made the system end the program finds the window gone.
   void TearDown() override {
-    delete Form1;
+    if (Application->MainForm() == Form1) delete Form1;
     Form1 = nullptr;
   }
 

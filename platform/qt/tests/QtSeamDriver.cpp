@@ -9,7 +9,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
+#include <csignal>
 #include <memory>
+#include <thread>
 
 #include "app/Unit1.h"
 #include "platform/core/Application.h"
@@ -58,8 +61,14 @@ class TQtSeamDriver : public ISeamDriver {
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
   }
 
-  void Click(const TControl& control) override { ::Click(&control); }
-  void ClickItem(const TRadioGroup& group, int index) override { ClickIndicator(ItemWidget(group, index)); }
+  void ClickNative(INativeControl& control) override {
+    auto& native = static_cast<TQtControl&>(control);
+    if (native.Kind() == TNativeKind::RadioButton) {
+      ClickIndicator(static_cast<QAbstractButton*>(native.Widget()));
+    } else {
+      QTest::mouseClick(native.Widget(), Qt::LeftButton);
+    }
+  }
 
   void PressKey(TSeamKey key) override {
     QWidget* target = QApplication::focusWidget();
@@ -76,11 +85,20 @@ class TQtSeamDriver : public ISeamDriver {
     }
   }
 
+  bool TypeAccelerator(char letter) override {
+    const auto key = static_cast<Qt::Key>(Qt::Key_A + (letter | 0x20) - 'a');
+    QTest::keyClick(WindowWidget(), key, Qt::AltModifier);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : WindowWidget(), key);
+    return true;
+  }
+
   INativeControl* Focused() override { return ControlOfWidget(QApplication::focusWidget()); }
 
   bool ShowsChecked(const TRadioGroup& group, int index) override { return ItemWidget(group, index)->isChecked(); }
 
   void LetTimePass(int ms) override { QTest::qWait(ms); }
+  void KeepBusy(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
   void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
                              std::function<void()> whileOpen) override {
@@ -94,6 +112,15 @@ class TQtSeamDriver : public ISeamDriver {
     });
   }
 
+  void ChangeThenCancelNextColorDialog(TColor colour) override {
+    WhenShown<QColorDialog>([=](QColorDialog& dialog) {
+      const QColor chosen(RedOf(colour), GreenOf(colour), BlueOf(colour));
+      dialog.setCurrentColor(chosen);
+      QColorDialog::setCustomColor(0, chosen);
+      dialog.reject();
+    });
+  }
+
   void AnswerNextErrorBox(std::function<void(const std::string&, const std::string&)> seen) override {
     WhenShown<QMessageBox>([=](QMessageBox& box) {
       EXPECT_EQ(box.icon(), QMessageBox::Critical);
@@ -103,6 +130,8 @@ class TQtSeamDriver : public ISeamDriver {
   }
 
   void CloseWindow() override { WindowWidget()->close(); }
+  // What a session that logs out sends.
+  void RequestEnd() override { std::raise(SIGTERM); }
 
   void RunLoop(std::function<void()> script) override {
     QTimer::singleShot(0, script);

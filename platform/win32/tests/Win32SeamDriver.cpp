@@ -7,6 +7,7 @@
 
 #include "app/Unit1.h"
 #include "platform/core/Application.h"
+#include "platform/win32/Win32App.h"
 #include "platform/win32/Win32Controls.h"
 #include "platform/win32/tests/Win32TestSupport.h"
 #include "tests/seam/SeamDriver.h"
@@ -49,12 +50,21 @@ class TWin32SeamDriver : public ISeamDriver {
     EXPECT_EQ(GetActiveWindow(), window);
   }
 
-  void Click(const TControl& control) override { SendMessageW(HandleOf(control), BM_CLICK, 0, 0); }
-  void ClickItem(const TRadioGroup& group, int index) override {
-    SendMessageW(HandleOf(group.ItemHandle(index)), BM_CLICK, 0, 0);
-  }
+  void ClickNative(INativeControl& control) override { SendMessageW(HandleOf(&control), BM_CLICK, 0, 0); }
 
   void PressKey(TSeamKey key) override { PressVirtualKey(VirtualKeyOf(key), key == TSeamKey::ShiftTab); }
+
+  // The characters the keyboard makes of Alt+letter and of the letter
+  // alone, which the dialog manager takes for accelerators.
+  bool TypeAccelerator(char letter) override {
+    const auto character = static_cast<WPARAM>(letter | 0x20);
+    const HWND target = GetFocus() != nullptr ? GetFocus() : MainWindowHandle();
+    PostMessageW(target, WM_SYSCHAR, character, 1 | 1 << 29);
+    PumpPending();
+    PostMessageW(GetFocus() != nullptr ? GetFocus() : MainWindowHandle(), WM_CHAR, character, 1);
+    PumpPending();
+    return true;
+  }
 
   INativeControl* Focused() override { return TWin32Control::FromHandle(GetFocus()); }
 
@@ -63,6 +73,7 @@ class TWin32SeamDriver : public ISeamDriver {
   }
 
   void LetTimePass(int ms) override { PumpFor(ms); }
+  void KeepBusy(int ms) override { Sleep(static_cast<DWORD>(ms)); }
 
   void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
                              std::function<void()> whileOpen) override {
@@ -84,6 +95,19 @@ class TWin32SeamDriver : public ISeamDriver {
     });
   }
 
+  // Add to Custom Colors works in the short form too, on the colour in the
+  // (hidden) fields.
+  void ChangeThenCancelNextColorDialog(TColor colour) override {
+    WhenDialogShown(IsColourDialog, [=](HWND dialog) {
+      SetDlgItemInt(dialog, kRedField, RedOf(colour), FALSE);
+      SetDlgItemInt(dialog, kGreenField, GreenOf(colour), FALSE);
+      SetDlgItemInt(dialog, kBlueField, BlueOf(colour), FALSE);
+      SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kAddToCustomColours, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(dialog, kAddToCustomColours)));
+      SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
+    });
+  }
+
   void AnswerNextErrorBox(std::function<void(const std::string&, const std::string&)> seen) override {
     WhenDialogShown(IsMessageBox, [=](HWND box) {
       seen(WindowText(box), WindowText(GetDlgItem(box, 0xFFFF)));
@@ -93,6 +117,14 @@ class TWin32SeamDriver : public ISeamDriver {
 
   // What a click on the close box sends.
   void CloseWindow() override { SendMessageW(MainWindowHandle(), WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+  // What the system sends every top-level window as the user logs off.
+  void RequestEnd() override {
+    const HWND app = static_cast<TWin32App&>(Application->Native()).AppWindow();
+    if (SendMessageW(app, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) != FALSE) {
+      SendMessageW(app, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    }
+  }
 
   void RunLoop(std::function<void()> script) override {
     LoopScript = std::move(script);

@@ -1,76 +1,46 @@
 // The Win32 backend at its edges with the system: a tick already in the
-// queue when its timer stops, exceptions at the window procedures, and what
-// the colour dialog and the error box get and give.
-#include <stdexcept>
-
+// queue when its timer goes, a quit message from elsewhere, and what the
+// colour dialog and the error box get and give.
 #include "platform/win32/Win32Window.h"
 #include "platform/win32/tests/MainWindowTest.h"
 
 namespace {
 
 struct TCountingSink : INativeEventSink {
-  void NativeEvent() override { ++Count; }
-  int Count = 0;
-};
-
-struct TThrowingSink : INativeEventSink {
-  void NativeEvent() override {
-    ++Count;
-    throw 42;  // not even a std::exception
-  }
+  void NativeEvent() noexcept override { ++Count; }
   int Count = 0;
 };
 
 // Windows leaves a WM_TIMER that is already in the queue there when its
 // timer is killed (Wine takes it out): taken out and put back here, it
 // stands for one.
-TEST(Timer, ATickAlreadyQueuedWhenItStopsIsNotDelivered) {
+TEST(Timer, ATickAlreadyQueuedWhenItsTimerGoesIsNotDelivered) {
   TCountingSink ticks;
-  const auto timer = Application->Native().MakeTimer(nullptr, ticks);
-  timer->Start(10);
+  auto timer = Application->Native().MakeTimer(10, ticks);
   MSG tick{};
   for (int waited = 0; !PeekMessageW(&tick, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE) && waited < 2000; waited += 5) {
     Sleep(5);
   }
   ASSERT_EQ(tick.message, static_cast<UINT>(WM_TIMER));
-  timer->Stop();
+  timer.reset();
   PostMessageW(tick.hwnd, tick.message, tick.wParam, tick.lParam);
   PumpFor(100);
   EXPECT_EQ(ticks.Count, 0);
-  timer->Start(10);
+  timer = Application->Native().MakeTimer(10, ticks);
   PumpFor(200);
-  EXPECT_GT(ticks.Count, 0) << "started again, it ticks";
+  EXPECT_GT(ticks.Count, 0) << "a new timer ticks";
 }
 
-// Whatever a sink throws stays on this side of the system's code, and the
-// window goes on working.
+// A WM_QUIT that another program or a library posts is the program being
+// asked to end: the loop goes on until the core says so, which it does by
+// taking the window down.
 using Boundaries = MainWindowTest;
 
-TEST_F(Boundaries, NoExceptionLeavesAWindowProcedure) {
-  TThrowingSink sink;
-  const auto button = Application->Native().MakeControl(TNativeKind::Button, Form1->NativeWindow(), nullptr, sink);
-  button->SetBounds(0, 0, 20, 20);
-  SendMessageW(HandleOf(button.get()), BM_CLICK, 0, 0);
-  EXPECT_EQ(sink.Count, 1);
-  const auto timer = Application->Native().MakeTimer(nullptr, sink);
-  timer->Start(10);
-  ASSERT_TRUE(Within(1000, [&] { return sink.Count >= 3; }));
-  timer->Stop();
-  const int ticked = sink.Count;
-  const auto window = Application->Native().MakeWindow(sink);
-  SendMessageW(static_cast<TWin32Window&>(*window).Handle(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(sink.Count, ticked + 1);
-  SendMessageW(HandleOf(*Form1->Button1), BM_CLICK, 0, 0);
-  EXPECT_EQ(SpeedDivisor, 160) << "the window still works";
-}
-
-// Captions are shown as they are: a button's "&b" is no mnemonic that a
-// key would press, where the dialog manager looks for one.
-TEST_F(Boundaries, AnAmpersandInACaptionMakesNoMnemonic) {
-  Form1->Button3->SetCaption("a&b");
-  ASSERT_EQ(GetFocus(), HandleOf(*Form1->Button2));
-  PressVirtualKey('B');
-  EXPECT_EQ(SpeedDivisor, 180) << "the key pressed \"-\"";
+TEST_F(Boundaries, AQuitMessageFromElsewhereEndsTheProgramThroughTheCore) {
+  PostQuitMessage(3);
+  Application->Run();
+  EXPECT_EQ(Application->MainForm(), nullptr);
+  Form1 = nullptr;
 }
 
 // The short form (the fields hidden until "Define Custom Colors"), and the
