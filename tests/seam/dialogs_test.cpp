@@ -35,6 +35,33 @@ TEST_P(ColourDialog, OffersTheColourAndKeepsTheAnswerOnlyOnOk) {
   EXPECT_EQ((Form1->*c.Dialog)->Color(), c.After);
 }
 
+using ColourDialogs = SeamTest;
+
+// At the seam: the user picks a colour and adds it to the custom colours,
+// then cancels; the dialog gives back neither.
+TEST_F(ColourDialogs, CancelGivesBackNothingTheUserChangedInTheDialog) {
+  TColor color = clNavy;
+  TCustomColors custom;
+  custom.fill(clWhite);
+  custom[3] = MakeColor(1, 2, 3);
+  const TCustomColors before = custom;
+  Driver().ChangeThenCancelNextColorDialog(MakeColor(200, 100, 50));
+  EXPECT_FALSE(Application->Native().PickColor(&Form1->NativeWindow(), color, custom));
+  EXPECT_EQ(color, clNavy);
+  EXPECT_TRUE(custom == before) << "the custom colours changed on Cancel";
+}
+
+// A dialog whose colour is a system colour offers what it looks like now,
+// and keeps the system colour itself when cancelled.
+TEST_F(ColourDialogs, CancelKeepsASystemColourAsItWas) {
+  Form1->ColorDialog1->SetColor(clBtnFace);
+  TColor preselected = 0x123456;
+  Driver().AnswerNextColorDialog(std::nullopt, &preselected, {});
+  Driver().Click(*Form1->Button4);
+  EXPECT_EQ(preselected, ColorToRGB(clBtnFace));
+  EXPECT_EQ(Form1->ColorDialog1->Color(), clBtnFace);
+}
+
 INSTANTIATE_TEST_SUITE_P(Choices, ColourDialog, testing::ValuesIn(kChoices),
                          [](const testing::TestParamInfo<TColourChoice>& info) { return info.param.Name; });
 

@@ -27,6 +27,31 @@ TEST_F(Events, ADisabledButtonIgnoresClicks) {
   EXPECT_EQ(SpeedDivisor, 180);
 }
 
+struct TClickCount : INativeEventSink {
+  void NativeEvent() noexcept override { ++Count; }
+  int Count = 0;
+};
+
+// The backend itself, with no core behind it: a disabled native control
+// reports no click, and the same control enabled reports one.
+TEST_F(Events, ADisabledNativeControlReportsNothing) {
+  for (const TNativeKind kind : {TNativeKind::Button, TNativeKind::RadioButton}) {
+    SCOPED_TRACE(kind == TNativeKind::Button ? "button" : "radio button");
+    TClickCount clicks;
+    const auto control = Application->Native().MakeControl(kind, Form1->NativeWindow(), nullptr, clicks);
+    control->SetBounds(10, 10, 90, 25);
+    control->SetText("Probe");
+    control->SetEnabled(false);
+    Driver().ClickNative(*control);
+    Driver().LetTimePass(50);
+    EXPECT_EQ(clicks.Count, 0);
+    control->SetEnabled(true);
+    Driver().ClickNative(*control);
+    Driver().LetTimePass(50);
+    EXPECT_EQ(clicks.Count, 1) << "enabled, it reports the click";
+  }
+}
+
 TEST_F(Events, ClickingAnItemChoosesIt) {
   for (int index : {0, 2, 1, 3}) {
     Driver().ClickItem(*Form1->RadioGroup1, index);

@@ -105,13 +105,43 @@ TEST_F(Keyboard, SpaceAndReturnPressTheFocusedButton) {
   EXPECT_EQ(SpeedDivisor, 140);
 }
 
+// The focus on "ZYX", "Y" chosen from code: Return there chooses nothing,
+// so "Y" stays, and presses no button.
 TEST_F(Keyboard, ReturnOnARadioItemDoesNothing) {
   Driver().PressKey(TSeamKey::Tab);
+  ASSERT_EQ(Driver().Focused(), Item(3));
+  Form1->RadioGroup1->SetItemIndex(1);
   Driver().PressKey(TSeamKey::Return);
   Driver().LetTimePass(50);
-  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 3);
-  EXPECT_EQ(Driver().Focused(), Item(3));
+  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 1);
   EXPECT_FALSE(Form1->Timer1->Enabled()) << "no button was pressed";
+}
+
+// "-" greyed out: Tab and Shift+Tab pass over it, and the speed group is
+// one stop shorter.
+TEST_F(Keyboard, TabAndShiftTabSkipADisabledButton) {
+  Form1->Button3->SetEnabled(false);
+  const std::vector<INativeControl*> forward = {Item(3), Form1->Button1->Handle(), Form1->Button4->Handle()};
+  EXPECT_EQ(FocusAfterEachPress(TSeamKey::Tab, 3), forward);
+  const std::vector<INativeControl*> backward = {Form1->Button1->Handle(), Item(3)};
+  EXPECT_EQ(FocusAfterEachPress(TSeamKey::ShiftTab, 2), backward);
+}
+
+// Captions are shown as they are: "&" marks no letter that a key would
+// press, with Alt or, where the focus is on a button, alone.
+TEST_F(Keyboard, AnAmpersandInACaptionMakesNoAccelerator) {
+  Form1->Button2->SetCaption("&Go");
+  Form1->Button1->SetCaption("&Faster");
+  Driver().PressKey(TSeamKey::Tab);
+  Driver().PressKey(TSeamKey::Tab);
+  ASSERT_EQ(Driver().Focused(), Form1->Button1->Handle());
+  if (!Driver().TypeAccelerator('g')) GTEST_SKIP() << "this screen has no keys that press a control by its caption";
+  Driver().TypeAccelerator('f');
+  // Some toolkits press a button by its letter a moment later, as a click
+  // shown on the screen.
+  Driver().LetTimePass(300);
+  EXPECT_FALSE(Form1->Timer1->Enabled()) << "a key pressed the start button";
+  EXPECT_EQ(SpeedDivisor, 180) << "a key pressed \"+\"";
 }
 
 // "+" greys out at its limit; the focus moves on to "-", and keys reach

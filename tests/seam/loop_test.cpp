@@ -1,6 +1,10 @@
-// The event loop and the timer: ticks while the loop runs and inside modal
-// dialogs, and none once the loop is ending.
+// The event loop and the timer: a tick every period, ticks while the loop
+// runs and inside modal dialogs, none once the loop is ending or the timer
+// has stopped, and the end the system asks for.
+#include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <vector>
 
 #include "tests/seam/SeamTest.h"
 
@@ -37,6 +41,71 @@ TEST_F(Loop, TerminateEndsTheLoopFromAHandlerWithoutCallingBack) {
   });
   EXPECT_EQ(ticks.Count, atTerminate);
   EXPECT_EQ(Application->MainForm(), Form1) << "the window is still there";
+}
+
+// On a real clock, the median of the intervals between ticks: a loaded
+// machine delays some ticks, but not most of them by half a period.
+TEST_F(Loop, TheTimerTicksOncePerPeriod) {
+  using TClock = std::chrono::steady_clock;
+  std::vector<TClock::time_point> ticks;
+  Form1->Timer1->OnTimer = [&](TObject*) { ticks.push_back(TClock::now()); };
+  Form1->Timer1->SetEnabled(true);
+  if (Driver().TimeIsSimulated()) {
+    Driver().LetTimePass(2050);
+    EXPECT_EQ(ticks.size(), 20u) << "one tick at each 100 ms of 2050";
+    return;
+  }
+  ASSERT_TRUE(Within(30000, [&] { return ticks.size() >= 21; }));
+  std::vector<double> intervals;
+  for (size_t i = 1; i < ticks.size(); ++i) {
+    intervals.push_back(std::chrono::duration<double, std::milli>(ticks[i] - ticks[i - 1]).count());
+  }
+  std::nth_element(intervals.begin(), intervals.begin() + intervals.size() / 2, intervals.end());
+  const double median = intervals[intervals.size() / 2];
+  EXPECT_GE(median, 75.0);
+  EXPECT_LE(median, 135.0);
+}
+
+// A handler that outlasts a period, then stops the timer and starts it
+// again with a long period: the tick that fell due meanwhile is still
+// waiting in the system's queue, and must not arrive, now or in the new
+// period's place.
+TEST_F(Loop, ATickDueWhenItsTimerStopsNeverArrives) {
+  TTickCounter ticks;
+  Driver().Click(*Form1->Button2);
+  ASSERT_TRUE(WaitForTicks(ticks, 1));
+  Form1->Button1->OnClick = [](TObject*) {
+    SeamTest::Driver().KeepBusy(350);
+    Form1->Timer1->SetEnabled(false);
+    Form1->Timer1->SetInterval(60000);
+    Form1->Timer1->SetEnabled(true);
+  };
+  const int before = ticks.Count;
+  Driver().Click(*Form1->Button1);
+  Driver().LetTimePass(400);
+  EXPECT_EQ(ticks.Count, before);
+}
+
+// As when the user logs off: the loop ends, no tick follows, and the window
+// and its components are gone at once, before the backend has answered the
+// system.
+TEST_F(Loop, TheSystemAskingTheProgramToEndTakesItDownInOrder) {
+  TTickCounter ticks;
+  int atRequest = -1;
+  bool goneAtOnce = false;
+  Driver().RunLoop([&] {
+    Driver().Click(*Form1->Button2);
+    ASSERT_TRUE(WaitForTicks(ticks, 2));
+    atRequest = ticks.Count;
+    Driver().RequestEnd();
+    // A signal reaches the program through its loop: let it run.
+    for (int waited = 0; waited < 5000 && Application->MainForm() != nullptr; waited += 10) Driver().LetTimePass(10);
+    goneAtOnce = Application->MainForm() == nullptr;
+    Driver().LetTimePass(250);
+  });
+  EXPECT_TRUE(goneAtOnce);
+  EXPECT_TRUE(Application->Components().empty()) << "every component is gone";
+  EXPECT_EQ(ticks.Count, atRequest);
 }
 
 TEST_F(Loop, TicksGoOnWhileAColourDialogIsOpen) {

@@ -57,6 +57,7 @@ TEST_F(Pictures, AFrameIsShownWholeOnceItsTickHasReturnedAndNotBefore) {
 }
 
 TEST_F(Pictures, ThePanelLiesAboveTheImage) {
+  if (!Driver().DrawsControls()) GTEST_SKIP() << "this screen draws no controls, so nothing shows what lies above";
   TTickCounter ticks;
   Driver().Click(*Form1->Button2);
   ASSERT_TRUE(WaitForTicks(ticks, 2));

@@ -4,6 +4,7 @@
 // loops, and the screen read back from the window's surface.
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/Unit1.h"
 #include "platform/core/Application.h"
@@ -73,7 +74,16 @@ class TWin32SeamDriver : public ISeamDriver {
   }
 
   void LetTimePass(int ms) override { PumpFor(ms); }
-  void KeepBusy(int ms) override { Sleep(static_cast<DWORD>(ms)); }
+  // Windows keeps a WM_TIMER that a busy handler's own look at the queue
+  // has made there, even once the timer is killed; Wine takes it out. Taken
+  // out and posted again, the ticks that fell due stay, as on Windows.
+  void KeepBusy(int ms) override {
+    Sleep(static_cast<DWORD>(ms));
+    std::vector<MSG> due;
+    MSG tick;
+    while (PeekMessageW(&tick, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE)) due.push_back(tick);
+    for (const MSG& queued : due) PostMessageW(queued.hwnd, queued.message, queued.wParam, queued.lParam);
+  }
 
   void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
                              std::function<void()> whileOpen) override {
