@@ -21,6 +21,10 @@ void THeadlessControl::Present(const TPixelBuffer& pixels) {
   ++PresentCount;
 }
 
+// A button or a radio button takes the focus as the mouse presses it, as
+// on the desktops users know.
 void THeadlessControl::Click() {
-  if (Enabled) Events.NativeEvent();
+  if (!Enabled) return;
+  if (Kind == TNativeKind::Button || Kind == TNativeKind::RadioButton) Window.Focus(*this);
+  Events.NativeEvent();
 }

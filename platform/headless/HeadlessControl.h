@@ -21,7 +21,8 @@ class THeadlessControl : public INativeControl {
   void Present(const TPixelBuffer& pixels) override;
 
   // The user clicks the control, or chooses it for a radio button. A
-  // disabled control ignores the click, as on a real screen.
+  // disabled control ignores the click, as on a real screen; an enabled
+  // button or radio button takes the focus.
   void Click();
 
   const TNativeKind Kind;

@@ -73,6 +73,24 @@ TEST_P(EscapingTheLoop, IsShownOnceAndTheEntryStillReturnsZero) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EscapingTheLoop, ::testing::ValuesIn(kEscapes));
 
+// The system asks the program to end while a handler's colour dialog is
+// open: the window stays until the handler has returned, then the loop
+// ends; the components go with the application.
+TEST_F(EntryTest, AnEndAskedForDuringAHandlerWaitsForIt) {
+  bool aliveAfterTheDialog = false;
+  Driver().ColorAnswer = [](TColor&, TCustomColors&) {
+    TestDriver().RequestEnd();
+    return false;
+  };
+  Driver().DuringLoop([&] {
+    Click(Form1->Button4);
+    aliveAfterTheDialog = Application->MainForm() == Form1;
+  });
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, 0), 0);
+  EXPECT_TRUE(aliveAfterTheDialog);
+  EXPECT_EQ(Application->MainForm(), Form1) << "the window goes with the application, not before";
+}
+
 using HandlerErrors = MainWindowTest;
 
 TEST_F(HandlerErrors, ExceptionInAClickHandlerIsShownAndTheAnimationGoesOn) {
@@ -86,6 +104,19 @@ TEST_F(HandlerErrors, ExceptionInAClickHandlerIsShownAndTheAnimationGoesOn) {
   Wait(300);
   EXPECT_EQ(Native(Form1->Image1).PresentCount, 3);
   EXPECT_EQ(Driver().ErrorsShown.size(), 1u);
+}
+
+// Even an error display that fails itself stays inside the dispatch: the
+// backend's event comes back, and the program goes on.
+TEST_F(HandlerErrors, AnErrorDisplayThatFailsStaysInsideTheDispatch) {
+  Form1->Button1->OnClick = [](TObject*) { throw Exception("first"); };
+  Driver().WhileErrorShown = [](const THeadlessDriver::TShownError&) { throw std::runtime_error("the box failed"); };
+  Click(Form1->Button1);
+  ASSERT_EQ(Driver().ErrorsShown.size(), 1u);
+  EXPECT_EQ(Driver().ErrorsShown[0].Text, "first.");
+  Driver().WhileErrorShown = nullptr;
+  Click(Form1->Button3);
+  EXPECT_EQ(SpeedDivisor, 200);
 }
 
 const TEscape kTickFailures[] = {

@@ -92,15 +92,16 @@ TEST_F(LoadedWindow, ComponentsAreCreatedInTheDescriptionsOrder) {
                                              "ColorDialog1", "ColorDialog2"}));
 }
 
+// The panel's bevel and colour, the group's single column, the window's
+// frame and position are the only values the description may hold (see
+// form_binding_errors_test.cpp); what shows of them is checked on every
+// backend's screen.
 TEST_F(LoadedWindow, PanelRadioGroupAndImagesHoldTheirInitialValues) {
-  EXPECT_EQ(Form1->Panel1->BevelOuter(), bvRaised);
-  EXPECT_EQ(Form1->Panel1->BevelWidth(), 1);
-  EXPECT_EQ(Form1->Panel1->Color(), clBtnFace);
+  EXPECT_EQ(static_cast<const THeadlessControl*>(Form1->Panel1->Handle())->Kind, TNativeKind::Panel);
 
   const TRadioGroup& radio = *Form1->RadioGroup1;
   EXPECT_EQ(radio.Items(), (std::vector<std::string>{"X", "Y", "Z", "ZYX"}));
   EXPECT_EQ(radio.ItemIndex(), 3);
-  EXPECT_EQ(radio.Columns(), 1);
   for (int i = 0; i < 4; ++i) {
     const auto* item = static_cast<const THeadlessControl*>(radio.ItemHandle(i));
     ASSERT_NE(item, nullptr);
@@ -188,8 +189,6 @@ TEST_F(LoadedWindow, WindowHasItsStoredPropertiesAndShowsThemResolved) {
   EXPECT_EQ(Form1->Left(), 418);
   EXPECT_EQ(Form1->Top(), 106);
   EXPECT_EQ(Form1->Color(), clBtnFace);
-  EXPECT_EQ(Form1->BorderStyle(), bsDialog);
-  EXPECT_EQ(Form1->Position(), poDesigned);
   EXPECT_EQ(Form1->Font().Name, "MS Sans Serif");
   EXPECT_EQ(Form1->Font().Height, -11);
   EXPECT_EQ(Form1->Font().Color, clWindowText);

@@ -411,23 +411,16 @@ void PrintTo(const TNoAreaCase& c, std::ostream* os) { *os << c.What; }
 
 class CanvasWithNoArea : public ::testing::TestWithParam<TNoAreaCase> {};
 
-TEST_P(CanvasWithNoArea, ClipRectIsEmpty) {
-  const TCanvas canvas(GetParam().Width, GetParam().Height);
+// A buffer with no pixels has nothing to write: fills and lines of every
+// kind leave it empty (and, in the sanitizer build, touch no memory).
+TEST_P(CanvasWithNoArea, ClipRectIsEmptyAndNothingIsWritten) {
+  TCanvas canvas(GetParam().Width, GetParam().Height);
   const TRect clip = canvas.ClipRect();
   const TRect& want = GetParam().Clip;
   EXPECT_EQ(clip.Left, want.Left);
   EXPECT_EQ(clip.Top, want.Top);
   EXPECT_EQ(clip.Right, want.Right);
   EXPECT_EQ(clip.Bottom, want.Bottom);
-  EXPECT_EQ(canvas.Pixels().Width, want.Right);
-  EXPECT_EQ(canvas.Pixels().Height, want.Bottom);
-}
-
-// Crash check, for the sanitizer build: a buffer with no pixels has nothing
-// to write, so fills and lines of every kind must not touch memory at all.
-// It asserts nothing: passing means the run ended without a report.
-TEST_P(CanvasWithNoArea, CrashCheckFillsAndLinesWriteNothing) {
-  TCanvas canvas(GetParam().Width, GetParam().Height);
   canvas.Brush.SetColor(kInk);
   canvas.Pen.SetColor(kInk);
   canvas.FillRect(canvas.ClipRect());
@@ -438,6 +431,9 @@ TEST_P(CanvasWithNoArea, CrashCheckFillsAndLinesWriteNothing) {
   canvas.LineTo(0, 4);
   canvas.LineTo(4, 0);
   canvas.LineTo(0, 0);
+  EXPECT_EQ(canvas.Pixels().Width, want.Right);
+  EXPECT_EQ(canvas.Pixels().Height, want.Bottom);
+  EXPECT_TRUE(canvas.Pixels().Pixels.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CanvasWithNoArea, ::testing::ValuesIn(kNoArea));

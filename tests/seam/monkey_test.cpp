@@ -1,30 +1,60 @@
 // A random user: sessions of clicks (on disabled buttons too), axis choices
 // by mouse and keyboard, colour dialogs answered or cancelled, restarts and
-// runs of ticks, through the real controls, from a seed the test prints.
-// After every step the window must agree with the rules the controls
-// follow, kept here as a small model of their own:
-// - the speed divisor is one of 20, 40, ..., 300;
-// - a speed button is disabled only by a press at its limit, and enabled
-//   again only by a press of the other one that changes the speed;
-// - no frame before the first start, then exactly one frame at each tick;
+// runs of ticks, through the real controls. After every step the window
+// must agree with the rules the controls follow, kept here as a small model
+// of their own:
+// - the speed divisor stays within 20...300, in steps of 20: "+" takes 20
+//   off, "-" adds 20;
+// - a press at a limit greys that button out, until the other one is
+//   pressed;
+// - the axis: the chosen item, and only it, shows checked, and every frame
+//   turns about it;
+// - the focus is nowhere, or on an enabled control that takes it, and on
+//   the checked item when it is in the radio group;
+// - no frame before the first start, then exactly one frame at each tick:
+//   where time is simulated, as many frames since the start as periods;
 // - every frame in the colours last chosen with OK;
 // - the same seed gives the same frames, where time is simulated.
 //
-// WIRECUBE_MONKEY_SEED and WIRECUBE_MONKEY_ACTIONS set the seed and the
-// length of a session (see the README for the long run).
+// The seed is fixed, so that every run of the suite plays the same
+// sessions. WIRECUBE_MONKEY_SEED (a number, or "random") and
+// WIRECUBE_MONKEY_ACTIONS set the seed and the length of a session for the
+// long runs by hand (see the README); every run prints its seed.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "scene/Scene.h"
 #include "tests/seam/SeamTest.h"
 
 namespace {
 
+constexpr std::uint64_t kFixedSeed = 20261215;
+
 std::uint64_t Setting(const char* name, std::uint64_t otherwise) {
   const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : otherwise;
+  if (value == nullptr || *value == '\0') return otherwise;
+  if (std::string(value) == "random") return std::random_device()();
+  return std::strtoull(value, nullptr, 10);
+}
+
+// The axis a frame turned the cube about: the coordinate every vertex kept
+// to the bit (0 for x, 1 for y, 2 for z), or 3 when none was kept, as in
+// the compound turn.
+int AxisKept(const TFigure& before, const TFigure& after) {
+  for (int axis = 0; axis < 3; ++axis) {
+    bool kept = true;
+    for (int i = 0; i < before.Count; ++i) {
+      const float* b = &before.Vertices[i].x;
+      const float* a = &after.Vertices[i].x;
+      kept = kept && std::memcmp(b + axis, a + axis, sizeof(float)) == 0;
+    }
+    if (kept) return axis;
+  }
+  return 3;
 }
 
 // Counts the fills and notes the line colour of every frame drawn.
@@ -44,31 +74,34 @@ class TFrameWatch : public ICanvasObserver {
 
 // What the rules say the window must show, kept apart from the program.
 struct TModel {
+  static constexpr int kFastest = 20;
+  static constexpr int kSlowest = 300;
+  static constexpr int kStep = 20;
+
   int Divisor = 180;
   bool PlusEnabled = true;
   bool MinusEnabled = true;
   bool Started = false;
+  // Timer periods since the first start, where time is simulated.
+  long long Periods = 0;
   TColor Background = clNavy;
   TColor Lines = clYellow;
 
-  void Plus() {
-    if (!PlusEnabled) return;
-    if (Divisor <= 25) {
-      PlusEnabled = false;
-    } else {
-      Divisor -= 20;
-      MinusEnabled = true;
+  // A press of a speed button: at its limit it greys out; otherwise it
+  // changes the speed, and the other button is pressed, so usable again.
+  void Press(bool faster) {
+    bool& own = faster ? PlusEnabled : MinusEnabled;
+    bool& other = faster ? MinusEnabled : PlusEnabled;
+    if (!own) return;
+    if (Divisor == (faster ? kFastest : kSlowest)) {
+      own = false;
+      return;
     }
+    Divisor += faster ? -kStep : kStep;
+    other = true;
   }
-  void Minus() {
-    if (!MinusEnabled) return;
-    if (Divisor >= 300) {
-      MinusEnabled = false;
-    } else {
-      Divisor += 20;
-      PlusEnabled = true;
-    }
-  }
+  void Plus() { Press(true); }
+  void Minus() { Press(false); }
 };
 
 class TMonkey {
@@ -83,11 +116,13 @@ class TMonkey {
       // The image makes its canvas at its first frame.
       Form1->Image1->Canvas()->SetObserver(&Watch);
       const int fills = Watch.Fills;
+      const TFigure before = CubeFigure;
       draw(sender);
       ++Ticks;
       EXPECT_EQ(Watch.Fills, fills + 1) << "one frame at each tick";
       EXPECT_EQ(Watch.Background, Model.Background);
       EXPECT_EQ(Watch.Lines, Model.Lines);
+      EXPECT_EQ(AxisKept(before, CubeFigure), Form1->RadioGroup1->ItemIndex()) << "the frame turned about another axis";
       const std::uint32_t* pixels = Form1->Image1->Canvas()->Pixels().Pixels.data();
       const size_t count = Form1->Image1->Canvas()->Pixels().Pixels.size();
       for (size_t i = 0; i < count; i += 97) Digest = Digest * 1099511628211u ^ pixels[i];
@@ -199,6 +234,7 @@ class TMonkey {
       default: {
         const int periods = 1 + Pick(5);
         Last = "tick " + std::to_string(periods);
+        if (Model.Started) Model.Periods += periods;
         driver.LetTimePass(100 * periods);
       }
     }
@@ -206,14 +242,38 @@ class TMonkey {
 
   void Check() {
     EXPECT_EQ(SpeedDivisor, Model.Divisor);
-    EXPECT_TRUE(SpeedDivisor >= 20 && SpeedDivisor <= 300 && SpeedDivisor % 20 == 0) << SpeedDivisor;
+    EXPECT_TRUE(SpeedDivisor >= TModel::kFastest && SpeedDivisor <= TModel::kSlowest &&
+                SpeedDivisor % TModel::kStep == 0)
+        << SpeedDivisor;
     EXPECT_EQ(Form1->Button1->Enabled(), Model.PlusEnabled);
     EXPECT_EQ(Form1->Button3->Enabled(), Model.MinusEnabled);
     EXPECT_EQ(Form1->ColorDialog1->Color(), Model.Background);
     EXPECT_EQ(Form1->ColorDialog2->Color(), Model.Lines);
     EXPECT_EQ(Form1->Timer1->Enabled(), Model.Started);
+    if (SeamTest::Driver().TimeIsSimulated()) EXPECT_EQ(Ticks, Model.Periods) << "frames since the start";
+    CheckAxis();
+    CheckFocus();
+  }
+
+  void CheckAxis() {
     const int item = Form1->RadioGroup1->ItemIndex();
     EXPECT_TRUE(item >= 0 && item < 4) << item;
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(SeamTest::Driver().ShowsChecked(*Form1->RadioGroup1, i), i == item) << "item " << i;
+    }
+  }
+
+  void CheckFocus() {
+    INativeControl* focused = SeamTest::Driver().Focused();
+    if (focused == nullptr) return;
+    for (const TButton* button : {Form1->Button2, Form1->Button1, Form1->Button3, Form1->Button4, Form1->Button5}) {
+      if (focused == button->Handle()) {
+        EXPECT_TRUE(button->Enabled()) << "the focus is on a disabled button";
+        return;
+      }
+    }
+    EXPECT_EQ(focused, Form1->RadioGroup1->ItemHandle(Form1->RadioGroup1->ItemIndex()))
+        << "the focus is neither on a button nor on the checked item";
   }
 
   std::mt19937_64 Random;
@@ -230,7 +290,7 @@ class TMonkey {
 using Monkey = SeamTest;
 
 TEST_F(Monkey, RandomSessionsKeepEveryRule) {
-  const std::uint64_t seed = Setting("WIRECUBE_MONKEY_SEED", std::random_device()());
+  const std::uint64_t seed = Setting("WIRECUBE_MONKEY_SEED", kFixedSeed);
   // Simulated time runs thousands of actions in moments; real widgets and
   // dialogs are given a short session.
   const std::uint64_t actions = Setting("WIRECUBE_MONKEY_ACTIONS", Driver().TimeIsSimulated() ? 4000 : 150);
