@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
-  xvfb xauth xdotool imagemagick jwm wmctrl x11-utils strace
+  xvfb xauth xdotool imagemagick jwm wmctrl x11-utils strace dbus-daemon dbus-x11
   g++-mingw-w64-x86-64-posix
   libgif-dev qt6-translations-l10n
   dpkg-dev file desktop-file-utils appstream

@@ -1,23 +1,29 @@
 # Shell functions for running the program on a virtual X display; sourced by
-# scripts/run.sh and the end-to-end tests.
-#   xsession_start          starts Xvfb on a free display and a small window
-#                           manager; exports DISPLAY
-#   xsession_stop           stops both
-#   xsession_window NAME    waits for a window titled NAME, prints its id
-#   xsession_click W X Y    clicks at client coordinates X, Y of window W
-#   xsession_shot W FILE    saves window W's client area as FILE
+# scripts/run.sh, the end-to-end tests and the benchmarks. Each waits for a
+# state (the display ready, the window manager announced, a window mapped
+# or gone), never for a fixed time, with timeouts generous enough for a busy
+# machine; each says what it waited for when it gives up.
+#   xsession_start              starts Xvfb on a free display and a small
+#                               window manager; exports DISPLAY
+#   xsession_stop               stops both
+#   xsession_window NAME [S]    waits up to S seconds (60) for a mapped
+#                               window titled exactly NAME, prints its id
+#   xsession_window_gone NAME [S]  waits up to S seconds (60) until no
+#                               mapped window is titled NAME
+#   xsession_click W X Y        clicks at client coordinates X, Y of window W
+#   xsession_shot W FILE        saves window W's client area as FILE
 
 xsession_start() {
   XSESSION_DIR=$(mktemp -d)
   # -displayfd picks a free display number and reports it once it is ready.
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$XSESSION_DIR/display" 2>"$XSESSION_DIR/xvfb.log" &
   XSESSION_XVFB=$!
-  local i
-  for ((i = 0; i < 100; i++)); do
-    [[ -s "$XSESSION_DIR/display" ]] && break
-    sleep 0.1
-  done
-  [[ -s "$XSESSION_DIR/display" ]] || { echo "Xvfb did not start" >&2; return 1; }
+  local deadline=$((SECONDS + 60))
+  while [[ ! -s "$XSESSION_DIR/display" ]] && ((SECONDS < deadline)); do sleep 0.1; done
+  if [[ ! -s "$XSESSION_DIR/display" ]]; then
+    echo "Xvfb did not start within 60 s: $(tail -n 3 "$XSESSION_DIR/xvfb.log")" >&2
+    return 1
+  fi
   export DISPLAY=":$(cat "$XSESSION_DIR/display")"
   # A minimal jwm: no tray or menus, Alt+F4 closes a window.
   cat >"$XSESSION_DIR/jwmrc" <<'JWM'
@@ -28,9 +34,15 @@ xsession_start() {
 JWM
   jwm -f "$XSESSION_DIR/jwmrc" >/dev/null 2>&1 &
   XSESSION_WM=$!
-  # The window manager is ready once it has claimed the root window.
-  for ((i = 0; i < 50; i++)); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  # The window manager is ready once it has claimed the root window and
+  # says what it supports, window activation among it.
+  deadline=$((SECONDS + 60))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'; do
+    if ((SECONDS >= deadline)) || ! kill -0 "$XSESSION_WM" 2>/dev/null; then
+      echo "the window manager did not start within 60 s" >&2
+      return 1
+    fi
     sleep 0.1
   done
 }
@@ -43,16 +55,36 @@ xsession_stop() {
   return 0
 }
 
+# A title as a regular expression that matches only itself.
+xsession_title_pattern() {
+  printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.|$(){}?+*^]/\\&/g')"
+}
+
+# The ids of the mapped windows titled NAME, or nothing. A search walks the
+# window tree and fails when a window it walks goes away meanwhile (as
+# Wine's passing windows do at start-up), so callers ask again.
+xsession_find() {
+  xdotool search --onlyvisible --name "$(xsession_title_pattern "$1")" 2>/dev/null || true
+}
+
 xsession_window() {
-  # A search walks the window tree, and fails when a window it walks goes
-  # away meanwhile (as Wine's passing windows do at start-up): it is tried
-  # again until the window shows or 20 s have passed.
-  local found="" deadline=$((SECONDS + 20))
+  local found="" deadline=$((SECONDS + ${2:-60}))
   while [[ -z $found ]] && ((SECONDS < deadline)); do
-    found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    found=$(xsession_find "$1" | head -n 1)
     [[ -n $found ]] || sleep 0.05
   done
   if [[ -n $found ]]; then echo "$found"; fi
+}
+
+# Gone only when three searches in a row find nothing: one that failed on
+# the way finds nothing too.
+xsession_window_gone() {
+  local deadline=$((SECONDS + ${2:-60})) empty=0
+  while ((empty < 3)); do
+    if [[ -n $(xsession_find "$1") ]]; then empty=0; else empty=$((empty + 1)); fi
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
 }
 
 xsession_click() {

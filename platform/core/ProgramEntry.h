@@ -3,8 +3,8 @@
 #pragma once
 
 // WinMain's parameters are those of the Windows entry point on every
-// system, so that this declaration agrees with the one <windows.h> makes
-// wherever both are seen: an instance is a pointer to the system's opaque
+// system, so that this declaration agrees with the one the Windows headers
+// make wherever both are seen: an instance is a pointer to the system's opaque
 // HINSTANCE__, the command line plain chars. The program ignores them; a
 // backend passes what its system gives it, or null.
 struct HINSTANCE__;

@@ -250,7 +250,9 @@ class TMonkey {
     EXPECT_EQ(Form1->ColorDialog1->Color(), Model.Background);
     EXPECT_EQ(Form1->ColorDialog2->Color(), Model.Lines);
     EXPECT_EQ(Form1->Timer1->Enabled(), Model.Started);
-    if (SeamTest::Driver().TimeIsSimulated()) EXPECT_EQ(Ticks, Model.Periods) << "frames since the start";
+    if (SeamTest::Driver().TimeIsSimulated()) {
+      EXPECT_EQ(Ticks, Model.Periods) << "frames since the start";
+    }
     CheckAxis();
     CheckFocus();
   }
