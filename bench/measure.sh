@@ -24,6 +24,7 @@ cmake --build "$build" --target wirecube bare_window wirecube_frame_times >/dev/
 shim=$(realpath "$build/platform/qt/libwirecube_frame_times.so")
 
 source scripts/xsession.sh
+source scripts/layout.sh
 work=$(mktemp -d)
 cleanup() {
   xsession_stop
@@ -63,7 +64,7 @@ measure() {
   xsession_window "$title" >/dev/null
   sleep 1
   idle=$(cpu_percent "$pid" 3)
-  if [[ $click == yes ]]; then xsession_click "$(xsession_window "$title")" 110 524; fi
+  if [[ $click == yes ]]; then xsession_click "$(xsession_window "$title")" $(layout_centre Button2); fi
   sleep 1
   first=$(wc -l <"$times")
   spin=$(cpu_percent "$pid" "$seconds")

@@ -35,6 +35,7 @@ wine "$build/bench/frame_clock.exe"
 echo
 
 source scripts/xsession.sh
+source scripts/layout.sh
 work=$(mktemp -d)
 cleanup() {
   xsession_stop
@@ -80,7 +81,7 @@ measure() {
   # Wine goes on loading for a moment after the window shows.
   sleep 3
   idle=$(cpu_percent "$pid" "$server" 3)
-  [[ $click == yes ]] && xsession_click "$window" 110 524
+  [[ $click == yes ]] && xsession_click "$window" $(layout_centre Button2)
   sleep 1
   spin=$(cpu_percent "$pid" "$server" "$seconds")
   rss=$(rss_kib "$pid")

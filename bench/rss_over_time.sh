@@ -9,6 +9,7 @@ build=${1:-build}
 minutes=${2:-10}
 cmake --build "$build" --target wirecube >/dev/null
 source scripts/xsession.sh
+source scripts/layout.sh
 runtime=$(mktemp -d)
 trap 'xsession_stop; rm -rf "$runtime"' EXIT
 xsession_start
@@ -16,7 +17,7 @@ export XDG_RUNTIME_DIR=$runtime
 "$build/app/wirecube" >/dev/null 2>&1 &
 pid=$!
 window=$(xsession_window "=)")
-xsession_click "$window" 110 524
+xsession_click "$window" $(layout_centre Button2)
 printf '%8s %10s\n' "seconds" "RSS KiB"
 for ((t = 0; t <= minutes * 60; t += 30)); do
   printf '%8d %10d\n' "$t" "$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")"

@@ -19,6 +19,7 @@ fi
 
 echo "No display: running wirecube on a virtual X display."
 source scripts/xsession.sh
+source scripts/layout.sh
 runtime=$(mktemp -d)
 trap 'xsession_stop; rm -rf "$runtime"' EXIT
 xsession_start
@@ -28,8 +29,7 @@ export XDG_RUNTIME_DIR=$runtime
 pid=$!
 window=$(xsession_window "=)")
 [[ -n "$window" ]] || { echo "The window did not appear." >&2; exit 1; }
-# The start button's centre, in the window's client coordinates.
-xsession_click "$window" $((65 + 8 + 37)) $((448 + 64 + 12))
+xsession_click "$window" $(layout_centre Button2)
 sleep 3
 shot="$PWD/build/wirecube-screenshot.png"
 xsession_shot "$window" "$shot"

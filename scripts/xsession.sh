@@ -47,10 +47,17 @@ JWM
   done
 }
 
+# Each step runs whatever the one before it returned (a process may be gone
+# already, and a killed one's status is not 0).
 xsession_stop() {
-  [[ -n "${XSESSION_WM:-}" ]] && kill "$XSESSION_WM" 2>/dev/null && wait "$XSESSION_WM" 2>/dev/null
-  [[ -n "${XSESSION_XVFB:-}" ]] && kill "$XSESSION_XVFB" 2>/dev/null && wait "$XSESSION_XVFB" 2>/dev/null
-  [[ -n "${XSESSION_DIR:-}" ]] && rm -rf "$XSESSION_DIR"
+  local process
+  for process in "${XSESSION_WM:-}" "${XSESSION_XVFB:-}"; do
+    if [[ -n $process ]]; then
+      kill "$process" 2>/dev/null || true
+      wait "$process" 2>/dev/null || true
+    fi
+  done
+  if [[ -n "${XSESSION_DIR:-}" ]]; then rm -rf "$XSESSION_DIR"; fi
   XSESSION_WM="" XSESSION_XVFB="" XSESSION_DIR=""
   return 0
 }

@@ -8,26 +8,35 @@ set -euo pipefail
 program=$1
 case_name=$2
 source "$(dirname "$0")/../../../scripts/e2e.sh"
+mark="wirecube-e2e-$$-$RANDOM"
 
 # The program with a mark in its environment that whatever it starts
 # inherits, so that anything it leaves running can be found.
 launch() {
   export XDG_RUNTIME_DIR="$work/runtime"
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-  mark="wirecube-e2e-$$-$RANDOM"
   e2e_launch "$@" env WIRECUBE_E2E_MARK="$mark" "$program"
+}
+
+# The processes that carry the mark: the program and whatever it started.
+marked_processes() {
+  local environ
+  for environ in /proc/[0-9]*/environ; do
+    if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qx "WIRECUBE_E2E_MARK=$mark"; then
+      basename "$(dirname "$environ")"
+    fi
+  done
 }
 
 # Nothing the program started outlives it (a bus daemon it launched, say).
 check_nothing_left() {
-  local left="" environ
-  for environ in /proc/[0-9]*/environ; do
-    if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qx "WIRECUBE_E2E_MARK=$mark"; then
-      left+=" $(basename "$(dirname "$environ")"):$(cat "$(dirname "$environ")/comm" 2>/dev/null)"
-    fi
-  done
+  local left="" process
+  for process in $(marked_processes); do left+=" $process:$(cat "/proc/$process/comm" 2>/dev/null)"; done
   [[ -z $left ]] || fail "the program left processes running:$left"
 }
+
+# Whatever a failed case leaves is not left for the next.
+E2E_CLEANUP='kill $(marked_processes) 2>/dev/null'
 
 close_and_check_end() {
   close_and_check_exit

@@ -1,0 +1,168 @@
+# What the end-to-end tests of every backend share: the program started on a
+# virtual X display, screenshots read as pixels, waiting for what the screen
+# shows rather than for a time, and the program's end checked. Sourced by
+# platform/<backend>/tests/e2e_test.sh, which define their cases.
+#   e2e_begin                   a work folder, the display, cleanup at exit
+#   e2e_launch COMMAND...       starts the program (COMMAND runs it) and
+#                               waits for its window: sets launcher, pid
+#                               (the program's own process) and window
+#   e2e_shot NAME               a screenshot of the window; prints its file
+#   e2e_wait_for S NAME TEST... screenshots until TEST FILE holds, for at
+#                               most S seconds; prints the last file
+#   close_and_check_exit        closes the window as the user would and
+#                               checks that the program ended with status
+#                               0 and wrote nothing to standard output
+# Cases set E2E_CLEANUP to run more at exit.
+
+E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$E2E_LIB_DIR/xsession.sh"
+source "$E2E_LIB_DIR/layout.sh"
+
+# Client coordinates of the controls the cases press.
+read -r -a start_button < <(layout_centre Button2)
+read -r -a background_button < <(layout_centre Button4)
+read -r -a axis_z < <(layout_item RadioGroup1 2)
+# The drawing's centre and the panel's top edge, where the image is seen.
+read -r panel_left panel_top _ _ < <(layout_bounds Panel1)
+read -r _ _ image_width image_height < <(layout_bounds Image1)
+centre_x=$((image_width / 2))
+centre_y=$((image_height / 2))
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Every step may fail (what it stops may be gone already): none may keep
+# the next from running.
+e2e_cleanup() {
+  if [[ -n "${pid:-}" ]]; then kill "$pid" 2>/dev/null || true; fi
+  if [[ -n "${launcher:-}" ]]; then kill "$launcher" 2>/dev/null || true; fi
+  if [[ -n "${E2E_CLEANUP:-}" ]]; then eval "$E2E_CLEANUP" || true; fi
+  xsession_stop
+  rm -rf "$work"
+}
+
+e2e_begin() {
+  work=$(mktemp -d)
+  pid="" launcher=""
+  trap e2e_cleanup EXIT
+  xsession_start || fail "no virtual display"
+}
+
+e2e_launch() {
+  "$@" >"$work/stdout" 2>"$work/stderr" &
+  launcher=$!
+  pid=$launcher
+  window=$(xsession_window "=)")
+  [[ -n "$window" ]] || fail "the window did not appear within 60 s: $(head -c 300 "$work/stderr")"
+}
+
+# Prints "x y RRGGBB" for every pixel of a screenshot.
+pixels() {
+  convert "$1" -depth 8 txt:- | awk 'NR > 1 { split($1, xy, /[,:]/); for (i = 2; i <= NF; i++) if ($i ~ /^#/) { print xy[1], xy[2], substr($i, 2, 6); break } }'
+}
+
+pixel_at() {
+  convert "$1" -depth 8 -crop "1x1+$2+$3" txt:- | awk 'NR == 2 { for (i = 2; i <= NF; i++) if ($i ~ /^#/) print substr($i, 2, 6) }'
+}
+
+# Counts pixels of a colour in the image area above the panel, and how far
+# from the drawing's centre the farthest of them lies.
+colour_reach() {
+  pixels "$1" | awk -v colour="$2" -v top="$panel_top" -v cx="$centre_x" -v cy="$centre_y" '
+    $2 < top && $3 == colour { n++; d = sqrt(($1 - cx) ^ 2 + ($2 - cy) ^ 2); if (d > max) max = d }
+    END { printf "%d %d\n", n, max }'
+}
+
+same_pixels() { cmp -s <(pixels "$1") <(pixels "$2"); }
+
+client_size() {
+  xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# A new file each time, even from a subshell.
+e2e_shot() {
+  local file
+  file=$(mktemp --suffix=.png "$work/$1-XXXXXX")
+  xsession_shot "$window" "$file" || fail "no screenshot of the window"
+  echo "$file"
+}
+
+e2e_wait_for() {
+  local seconds=$1 name=$2
+  shift 2
+  local deadline=$((SECONDS + seconds)) file
+  while :; do
+    file=$(e2e_shot "$name")
+    if "$@" "$file"; then
+      echo "$file"
+      return 0
+    fi
+    ((SECONDS < deadline)) || { echo "$file"; return 1; }
+    sleep 0.2
+  done
+}
+
+# Tests for e2e_wait_for.
+cube_drawn() {
+  local count reach
+  read -r count reach < <(colour_reach "$1" FFFF00)
+  ((count > 500 && reach <= 218))
+}
+differs_from() { ! same_pixels "$1" "$2"; }
+background_is() { [[ $(pixel_at "$2" 5 5) == "$1" ]]; }
+# Turning about z, the picture is the outline of the lettered face: a
+# square of side 250 whose corners stay 125·√2 ≈ 177 from the centre.
+turning_about_z() {
+  local count reach
+  read -r count reach < <(colour_reach "$1" FFFF00)
+  ((count > 500 && reach >= 172 && reach <= 179))
+}
+not_turning_about_z() {
+  local count reach
+  read -r count reach < <(colour_reach "$1" FFFF00)
+  ((count > 500 && reach > 181))
+}
+
+# The keyboard goes to the active window; the first key after activating
+# it is sometimes lost if sent at once.
+activate() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+  sleep 0.3
+}
+
+# Waits for the program's own process to end, then for whatever started
+# it; the status is the launcher's, which passes the program's on.
+close_and_check_exit() {
+  wmctrl -i -c "$window"
+  timeout 60 tail --pid="$pid" -f /dev/null || fail "the program did not exit within 60 s of its window being closed"
+  local status=0
+  if [[ $launcher != "$pid" ]] && ! timeout 60 tail --pid="$launcher" -f /dev/null; then
+    # A tracer waits for whatever the program left running.
+    if [[ $(type -t check_nothing_left) == function ]]; then check_nothing_left; fi
+    fail "what started the program did not end within 60 s of it"
+  fi
+  wait "$launcher" || status=$?
+  pid="" launcher=""
+  [[ $status -eq 0 ]] || fail "exit code $status"
+  [[ ! -s "$work/stdout" ]] || fail "unexpected output: $(head -c 200 "$work/stdout")"
+}
+
+# The client area at the laid-out size, kept whatever the user asks.
+check_fixed_size() {
+  local size="${image_width}x${image_height}"
+  [[ $(client_size) == "$size" ]] || fail "client area is $(client_size)"
+  local hints
+  hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+  [[ $hints == *"minimum size: $image_width by $image_height"* ]] || fail "no minimum size: $hints"
+  [[ $hints == *"maximum size: $image_width by $image_height"* ]] || fail "no maximum size: $hints"
+  local actions
+  actions=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+  [[ $actions != *MAXIMIZE* && $actions != *RESIZE* && $actions != *MINIMIZE* ]] || fail "the window manager offers: $actions"
+  [[ $actions == *CLOSE* ]] || fail "no close action: $actions"
+  # Asking for another size changes nothing: nothing to wait for but time.
+  xdotool windowsize "$window" 600 700
+  sleep 1
+  [[ $(client_size) == "$size" ]] || fail "client area became $(client_size)"
+}
