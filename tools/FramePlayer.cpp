@@ -12,6 +12,7 @@
 #include "tools/GifFile.h"
 #include "tools/PngFile.h"
 #include "tools/Quoting.h"
+#include "tools/TextOutput.h"
 
 namespace {
 
@@ -99,9 +100,7 @@ class TFramePlayer {
     // The frames before the error go out first, so a reader sharing one
     // terminal sees them in order.
     Trace.Flush();
-    for (; Reported < shown.size(); ++Reported) {
-      std::fprintf(Err, "wirecube-frames: error shown: %s\n", shown[Reported].Text.c_str());
-    }
+    for (; Reported < shown.size(); ++Reported) WriteText(Err, "wirecube-frames: error shown: " + shown[Reported].Text + "\n");
   }
 
   THeadlessDriver& Driver;
@@ -145,12 +144,11 @@ int PlayScript(std::string_view script, const TPlaySettings& settings, std::FILE
     gifError = player.AnimationError();
   }
   if (!trace.Flush() || trace.Failed()) {
-    std::fprintf(err, "wirecube-frames: cannot write the frames to standard output: %s\n",
-                 trace.FailureReason().c_str());
+    WriteText(err, "wirecube-frames: cannot write the frames to standard output: " + trace.FailureReason() + "\n");
     return 1;
   }
   auto cannotWrite = [err](const std::string& file, const std::string& error) {
-    std::fprintf(err, "wirecube-frames: cannot write %s: %s\n", Quoted(file).c_str(), error.c_str());
+    WriteText(err, "wirecube-frames: cannot write " + Quoted(file) + ": " + error + "\n");
     return 1;
   };
   // An animation that failed on the way stopped the run short: no picture
