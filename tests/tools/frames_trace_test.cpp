@@ -220,11 +220,11 @@ TEST(FramesTrace, VerticesFollowEachFrameFigureByFigure) {
 TEST(FramesTrace, AReaderThatStopsReadingIsABrokenPipe) {
   std::FILE* out = PipeWithoutReader();
   ASSERT_NE(out, nullptr);
-  TFramesRun run = RunFramesWritingTo(out, {"--script", "start; tick 50"});
+  TFramesRun run = RunFramesWritingTo(out, nullptr, {"--script", "start; tick 50"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, "wirecube-frames: cannot write the frames to standard output: Broken pipe\n");
   std::clearerr(out);
-  run = RunFramesWritingTo(out, {"--help"});
+  run = RunFramesWritingTo(out, nullptr, {"--help"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, "wirecube-frames: cannot write the help to standard output: Broken pipe\n");
   std::fclose(out);
