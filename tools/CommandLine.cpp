@@ -170,7 +170,11 @@ Options:
                       animated GIF of the same picture, 100 ms a frame,
                       looping forever (with no frame drawn, the one picture
                       --png would write).
-)") + gifNote + R"(  --version           print the version
+)") + gifNote + R"(                      An existing FILE is replaced only by a complete new
+                      file, which keeps its mode; a link is followed, a file
+                      you may not write is refused. Neither FILE may be the
+                      script file or the other FILE.
+  --version           print the version
   -h, --help          show this help
 
 Script: actions separated by newlines or ';'; blank actions are ignored and
