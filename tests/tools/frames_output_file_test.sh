@@ -55,11 +55,15 @@ mkdir "$work/readonly"
 cp "$work/old" "$work/readonly/p.png"
 chmod 0444 "$work/readonly/p.png"
 chmod 0777 "$work" "$work/readonly"
-"${as_user[@]}" "$exe" --script "start; tick" --png "$work/readonly/p.png" >/dev/null 2>"$work/err"
-status=$?
-check "read-only target" 1 "wirecube-frames: cannot write \"$work/readonly/p.png\": Permission denied" \
-  "$work/readonly/p.png" "$work/old"
-[[ $(stat -c %a "$work/readonly/p.png") == 444 ]] || fail "read-only target: its mode changed"
+if ! "${as_user[@]}" "$exe" --version >/dev/null 2>&1; then
+  echo "SKIP: read-only target: the driver cannot run as another user here (${as_user[*]})"
+else
+  "${as_user[@]}" "$exe" --script "start; tick" --png "$work/readonly/p.png" >/dev/null 2>"$work/err"
+  status=$?
+  check "read-only target" 1 "wirecube-frames: cannot write \"$work/readonly/p.png\": Permission denied" \
+    "$work/readonly/p.png" "$work/old"
+  [[ $(stat -c %a "$work/readonly/p.png") == 444 ]] || fail "read-only target: its mode changed"
+fi
 
 # The superuser replacing a user's file gives it back to the user, with its
 # mode.
