@@ -100,7 +100,9 @@ class TFramePlayer {
     // The frames before the error go out first, so a reader sharing one
     // terminal sees them in order.
     Trace.Flush();
-    for (; Reported < shown.size(); ++Reported) WriteText(Err, "wirecube-frames: error shown: " + shown[Reported].Text + "\n");
+    for (; Reported < shown.size(); ++Reported) {
+      WriteText(Err, "wirecube-frames: error shown: " + shown[Reported].Text + "\n");
+    }
   }
 
   THeadlessDriver& Driver;

@@ -35,7 +35,9 @@ void RemoveUnfinishedFilesOnInterruption() {
   action.sa_flags = SA_RESETHAND;
   for (const int signal : kInterruptions) {
     struct sigaction before {};
-    if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) ::sigaction(signal, &action, nullptr);
+    if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) {
+      ::sigaction(signal, &action, nullptr);
+    }
   }
 }
 

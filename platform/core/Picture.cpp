@@ -22,7 +22,9 @@ namespace {
 // header cut short asks for more than there is.
 std::uint32_t Field(std::string_view file, size_t at, size_t size) {
   std::uint32_t value = 0;
-  for (size_t i = size; i-- > 0;) value = value << 8 | (at + i < file.size() ? static_cast<std::uint8_t>(file[at + i]) : 0);
+  for (size_t i = size; i-- > 0;) {
+    value = value << 8 | (at + i < file.size() ? static_cast<std::uint8_t>(file[at + i]) : 0);
+  }
   return value;
 }
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -49,17 +49,42 @@ TEST(FramesFileNames, ArgumentsAndNamesAreQuotedAsTyped) {
   EXPECT_EQ(run.Err, "wirecube-frames: cannot read script file \"нет.txt\": No such file or directory\n");
 }
 
-// The arguments, given the test's folder, and the mistake they make.
+// What a case makes in the folder besides the script s.txt.
+enum class TMade { Nothing, SubFolder, SymbolicLink, HardLink };
+
+// Names written "@name" stand for that file in the test's folder: as an
+// argument, its full name; in the message, that name quoted.
 struct TOverlap {
   const char* Name;
   bool NeedsGif;
-  // Makes what the case needs in the folder; false if this system cannot.
-  std::function<bool(const TTestFolder&)> Prepare;
-  std::function<std::vector<std::string>(const TTestFolder&)> Arguments;
-  std::function<std::string(const TTestFolder&)> Says;
+  TMade Made;
+  const char* Link;    // SymbolicLink: link -> target; HardLink: a second name of s.txt
+  const char* Target;
+  std::vector<std::string> Arguments;
+  std::string Says;
 };
 
 void PrintTo(const TOverlap& o, std::ostream* os) { *os << o.Name; }
+
+std::string InFolder(const TTestFolder& folder, std::string text, bool quoted) {
+  for (size_t at; (at = text.find('@')) != std::string::npos;) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const std::string file = folder / text.substr(at + 1, end - at - 1);
+    text.replace(at, end - at, quoted ? Quoted(file) : file);
+  }
+  return text;
+}
+
+bool Make(const TTestFolder& folder, const TOverlap& overlap) {
+  std::error_code made;
+  switch (overlap.Made) {
+    case TMade::Nothing: break;
+    case TMade::SubFolder: fs::create_directory(folder.Path() / "sub", made); break;
+    case TMade::SymbolicLink: fs::create_symlink(overlap.Target, folder.Path() / overlap.Link, made); break;
+    case TMade::HardLink: fs::create_hard_link(folder.Path() / "s.txt", folder.Path() / overlap.Link, made); break;
+  }
+  return !made;
+}
 
 class FramesOverlappingFiles : public ::testing::TestWithParam<TOverlap> {};
 
@@ -68,66 +93,39 @@ TEST_P(FramesOverlappingFiles, AreRefusedBeforeAnythingRuns) {
   if (overlap.NeedsGif && !CanWriteGif()) GTEST_SKIP() << "this build writes no GIF files";
   const TTestFolder folder;
   WriteFile(folder / "s.txt", "start; tick");
-  if (!overlap.Prepare(folder)) GTEST_SKIP() << "this system cannot make the links the case needs here";
+  if (!Make(folder, overlap)) GTEST_SKIP() << "this system cannot make the links the case needs here";
   const std::vector<std::string> before = folder.Names();
+  std::vector<std::string> arguments;
+  for (const std::string& argument : overlap.Arguments) arguments.push_back(InFolder(folder, argument, false));
 
-  const TFramesRun run = RunFrames(overlap.Arguments(folder));
+  const TFramesRun run = RunFrames(arguments);
   EXPECT_EQ(run.Status, 2);
-  EXPECT_EQ(run.Err, "wirecube-frames: " + overlap.Says(folder) + "\n");
+  EXPECT_EQ(run.Err, "wirecube-frames: " + InFolder(folder, overlap.Says, true) + "\n");
   EXPECT_TRUE(run.Out.empty()) << "something played";
   EXPECT_TRUE(ReadFile(folder / "s.txt") == "start; tick") << "the script was overwritten";
   EXPECT_EQ(folder.Names(), before);
 }
 
-bool Nothing(const TTestFolder&) { return true; }
-
-bool Linked(const fs::path& target, const fs::path& link) {
-  std::error_code made;
-  fs::create_symlink(target, link, made);
-  return !made;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     FramesFileNames, FramesOverlappingFiles,
     ::testing::Values(
-        TOverlap{"PictureOverTheScript", false, Nothing,
-                 [](const TTestFolder& f) { return std::vector<std::string>{"--script-file", f / "s.txt", "--png", f / "s.txt"}; },
-                 [](const TTestFolder& f) { return "--png " + Quoted(f / "s.txt") + " names the script file"; }},
-        TOverlap{"AnimationOverTheScript", true, Nothing,
-                 [](const TTestFolder& f) { return std::vector<std::string>{"--script-file", f / "s.txt", "--gif", f / "s.txt"}; },
-                 [](const TTestFolder& f) { return "--gif " + Quoted(f / "s.txt") + " names the script file"; }},
-        TOverlap{"ScriptSpelledAnotherWay", false,
-                 [](const TTestFolder& f) { return fs::create_directory(f.Path() / "sub"); },
-                 [](const TTestFolder& f) {
-                   return std::vector<std::string>{"--script-file", f / "s.txt", "--png", f / "sub/../s.txt"};
-                 },
-                 [](const TTestFolder& f) { return "--png " + Quoted(f / "sub/../s.txt") + " names the script file"; }},
-        TOverlap{"ScriptThroughASymbolicLink", false,
-                 [](const TTestFolder& f) { return Linked("s.txt", f.Path() / "link.png"); },
-                 [](const TTestFolder& f) { return std::vector<std::string>{"--script-file", f / "s.txt", "--png", f / "link.png"}; },
-                 [](const TTestFolder& f) { return "--png " + Quoted(f / "link.png") + " names the script file"; }},
-        TOverlap{"ScriptThroughAHardLink", false,
-                 [](const TTestFolder& f) {
-                   std::error_code made;
-                   fs::create_hard_link(f.Path() / "s.txt", f.Path() / "hard.png", made);
-                   return !made;
-                 },
-                 [](const TTestFolder& f) { return std::vector<std::string>{"--script-file", f / "s.txt", "--png", f / "hard.png"}; },
-                 [](const TTestFolder& f) { return "--png " + Quoted(f / "hard.png") + " names the script file"; }},
-        TOverlap{"PictureAndAnimationInOneNewFile", true, Nothing,
-                 [](const TTestFolder& f) { return std::vector<std::string>{"--script", "start", "--png", f / "same", "--gif", f / "same"}; },
-                 [](const TTestFolder& f) {
-                   return "--png " + Quoted(f / "same") + " and --gif " + Quoted(f / "same") + " name the same file";
-                 }},
+        TOverlap{"PictureOverTheScript", false, TMade::Nothing, "", "",
+                 {"--script-file", "@s.txt", "--png", "@s.txt"}, "--png @s.txt names the script file"},
+        TOverlap{"AnimationOverTheScript", true, TMade::Nothing, "", "",
+                 {"--script-file", "@s.txt", "--gif", "@s.txt"}, "--gif @s.txt names the script file"},
+        TOverlap{"ScriptSpelledAnotherWay", false, TMade::SubFolder, "", "",
+                 {"--script-file", "@s.txt", "--png", "@sub/../s.txt"}, "--png @sub/../s.txt names the script file"},
+        TOverlap{"ScriptThroughASymbolicLink", false, TMade::SymbolicLink, "link.png", "s.txt",
+                 {"--script-file", "@s.txt", "--png", "@link.png"}, "--png @link.png names the script file"},
+        TOverlap{"ScriptThroughAHardLink", false, TMade::HardLink, "hard.png", "",
+                 {"--script-file", "@s.txt", "--png", "@hard.png"}, "--png @hard.png names the script file"},
+        TOverlap{"PictureAndAnimationInOneNewFile", true, TMade::Nothing, "", "",
+                 {"--script", "start", "--png", "@same", "--gif", "@same"},
+                 "--png @same and --gif @same name the same file"},
         // The link leads to a file not made yet: both would land in it.
-        TOverlap{"AnimationThroughALinkToThePicture", true,
-                 [](const TTestFolder& f) { return Linked("cube.png", f.Path() / "cube.gif"); },
-                 [](const TTestFolder& f) {
-                   return std::vector<std::string>{"--script", "start", "--png", f / "cube.png", "--gif", f / "cube.gif"};
-                 },
-                 [](const TTestFolder& f) {
-                   return "--png " + Quoted(f / "cube.png") + " and --gif " + Quoted(f / "cube.gif") + " name the same file";
-                 }}),
+        TOverlap{"AnimationThroughALinkToThePicture", true, TMade::SymbolicLink, "cube.gif", "cube.png",
+                 {"--script", "start", "--png", "@cube.png", "--gif", "@cube.gif"},
+                 "--png @cube.png and --gif @cube.gif name the same file"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
