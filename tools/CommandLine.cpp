@@ -6,7 +6,9 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
+#include "tools/FileNames.h"
 #include "tools/GifFile.h"
 #include "tools/Quoting.h"
 
@@ -112,12 +114,13 @@ bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text,
       return !TooLarge(text, error);
     case TFramesOptions::TSource::File: {
       // Said the same on every system: some report a folder as unreadable.
+      const std::filesystem::path path = PathFromUtf8(options.Script);
       std::error_code ignored;
-      if (std::filesystem::is_directory(options.Script, ignored)) {
+      if (std::filesystem::is_directory(path, ignored)) {
         error = "cannot read script file " + Quoted(options.Script) + ": it is a directory";
         return false;
       }
-      std::FILE* file = std::fopen(options.Script.c_str(), "rb");
+      std::FILE* file = OpenForReading(path);
       const bool read = file != nullptr && ReadAll(file, text);
       if (!read) error = "cannot read script file " + Quoted(options.Script) + ": " + std::strerror(errno);
       if (file != nullptr) std::fclose(file);
@@ -125,6 +128,21 @@ bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text,
     }
   }
   return false;
+}
+
+std::optional<std::string> OverlappingFiles(const TFramesOptions& options) {
+  const auto same = [](const std::string& one, const std::string& other) {
+    return SameFile(PathFromUtf8(one), PathFromUtf8(other));
+  };
+  for (const auto& [option, file] : {std::pair{"--png", &options.PngFile}, std::pair{"--gif", &options.GifFile}}) {
+    if (!file->empty() && options.Source == TFramesOptions::TSource::File && same(*file, options.Script)) {
+      return std::string(option) + " " + Quoted(*file) + " names the script file";
+    }
+  }
+  if (!options.PngFile.empty() && !options.GifFile.empty() && same(options.PngFile, options.GifFile)) {
+    return "--png " + Quoted(options.PngFile) + " and --gif " + Quoted(options.GifFile) + " name the same file";
+  }
+  return std::nullopt;
 }
 
 std::string FramesVersionText() { return std::string("wirecube-frames ") + WIRECUBE_VERSION + "\n"; }
@@ -152,7 +170,11 @@ Options:
                       animated GIF of the same picture, 100 ms a frame,
                       looping forever (with no frame drawn, the one picture
                       --png would write).
-)") + gifNote + R"(  --version           print the version
+)") + gifNote + R"(                      An existing FILE is replaced only by a complete new
+                      file, which keeps its mode; a link is followed, a file
+                      you may not write is refused. Neither FILE may be the
+                      script file or the other FILE.
+  --version           print the version
   -h, --help          show this help
 
 Script: actions separated by newlines or ';'; blank actions are ignored and

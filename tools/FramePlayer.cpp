@@ -12,6 +12,7 @@
 #include "tools/GifFile.h"
 #include "tools/PngFile.h"
 #include "tools/Quoting.h"
+#include "tools/TextOutput.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ class TFramePlayer {
     // terminal sees them in order.
     Trace.Flush();
     for (; Reported < shown.size(); ++Reported) {
-      std::fprintf(Err, "wirecube-frames: error shown: %s\n", shown[Reported].Text.c_str());
+      WriteText(Err, "wirecube-frames: error shown: " + shown[Reported].Text + "\n");
     }
   }
 
@@ -145,12 +146,11 @@ int PlayScript(std::string_view script, const TPlaySettings& settings, std::FILE
     gifError = player.AnimationError();
   }
   if (!trace.Flush() || trace.Failed()) {
-    std::fprintf(err, "wirecube-frames: cannot write the frames to standard output: %s\n",
-                 trace.FailureReason().c_str());
+    WriteText(err, "wirecube-frames: cannot write the frames to standard output: " + trace.FailureReason() + "\n");
     return 1;
   }
   auto cannotWrite = [err](const std::string& file, const std::string& error) {
-    std::fprintf(err, "wirecube-frames: cannot write %s: %s\n", Quoted(file).c_str(), error.c_str());
+    WriteText(err, "wirecube-frames: cannot write " + Quoted(file) + ": " + error + "\n");
     return 1;
   };
   // An animation that failed on the way stopped the run short: no picture

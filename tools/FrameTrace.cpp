@@ -3,9 +3,9 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 
 #include "platform/core/Application.h"
+#include "tools/TextOutput.h"
 
 namespace {
 constexpr size_t kFlushAt = 1 << 16;
@@ -68,7 +68,7 @@ bool TFrameTrace::Flush() {
   if (!Buffer.empty()) std::fwrite(Buffer.data(), 1, Buffer.size(), Out);
   Buffer.clear();
   const bool written = std::fflush(Out) == 0 && !std::ferror(Out);
-  if (!written && Failure.empty()) Failure = errno != 0 ? std::strerror(errno) : "write failed";
+  if (!written && Failure.empty()) Failure = WriteFailure();
   return written;
 }
 
@@ -105,7 +105,7 @@ void TFrameTrace::EndLine() {
   if (Buffer.size() >= kFlushAt) {
     errno = 0;
     if (std::fwrite(Buffer.data(), 1, Buffer.size(), Out) != Buffer.size() && Failure.empty()) {
-      Failure = errno != 0 ? std::strerror(errno) : "write failed";
+      Failure = WriteFailure();
     }
     Buffer.clear();
   }

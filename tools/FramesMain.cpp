@@ -1,8 +1,6 @@
 // wirecube-frames: the command line, the script, and playing it.
 #include "tools/FramesMain.h"
 
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <optional>
@@ -11,11 +9,12 @@
 #include "tools/CommandLine.h"
 #include "tools/FramePlayer.h"
 #include "tools/FrameScript.h"
+#include "tools/TextOutput.h"
 
 namespace {
 
 int Fail(std::FILE* err, const std::string& message, int status) {
-  std::fprintf(err, "wirecube-frames: %s\n", message.c_str());
+  WriteText(err, "wirecube-frames: " + message + "\n");
   return status;
 }
 
@@ -24,14 +23,15 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
   if (commandLine.Error) return Fail(err, *commandLine.Error, 2);
   const TFramesOptions& options = commandLine.Options;
   if (options.Help || options.Version) {
-    errno = 0;
-    const std::string text = options.Help ? FramesHelpText() : FramesVersionText();
-    if (std::fputs(text.c_str(), out) < 0 || std::fflush(out) != 0) {
+    if (!WriteText(out, options.Help ? FramesHelpText() : FramesVersionText())) {
       return Fail(err, std::string("cannot write the ") + (options.Help ? "help" : "version") +
-                           " to standard output: " + std::strerror(errno), 1);
+                           " to standard output: " + WriteFailure(), 1);
     }
     return 0;
   }
+  // Before anything runs: the user's own files are never overwritten by
+  // surprise.
+  if (const std::optional<std::string> overlap = OverlappingFiles(options)) return Fail(err, *overlap, 2);
 
   std::string text;
   std::string error;

@@ -29,8 +29,12 @@ int Append(GifFileType* gif, const GifByteType* data, int size) {
   }
 }
 
+// The animation is built in memory, so every failed write giflib reports
+// (as a full disk, among others) is memory that ran out.
 std::string GifError(int code) {
-  if (code == E_GIF_ERR_WRITE_FAILED || code == E_GIF_ERR_NOT_ENOUGH_MEM) return "out of memory";
+  if (code == E_GIF_ERR_WRITE_FAILED || code == E_GIF_ERR_DISK_IS_FULL || code == E_GIF_ERR_NOT_ENOUGH_MEM) {
+    return "out of memory";
+  }
   const char* text = GifErrorString(code);
   return text != nullptr ? text : "GIF error " + std::to_string(code);
 }
@@ -157,7 +161,11 @@ bool TGifAnimation::AddFrame(const TPixelBuffer& picture, std::string& error) {
   if (picture.Width != encoder.Width || picture.Height != encoder.Height) {
     return encoder.Fail(error, "the frames differ in size");
   }
-  return encoder.Add(picture, error);
+  try {
+    return encoder.Add(picture, error);
+  } catch (const std::bad_alloc&) {
+    return encoder.Fail(error, "out of memory");
+  }
 }
 
 bool TGifAnimation::Write(const std::string& fileName, std::string& error) {

@@ -39,11 +39,24 @@ std::uint32_t Decode(std::string_view text, size_t& length) {
   return code;
 }
 
-// Characters that take no room or change the direction of what follows.
+// Characters that take no room, show as nothing or change the direction of
+// what follows: C1 controls, spaces other than the plain one, joiners and
+// marks, fillers, variation selectors, annotation and tag characters.
+struct TRange {
+  std::uint32_t First, Last;
+};
+constexpr TRange kInvisible[] = {
+    {0x80, 0xA0},       {0xAD, 0xAD},       {0x34F, 0x34F},     {0x61C, 0x61C},     {0x115F, 0x1160},
+    {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F},
+    {0x3000, 0x3000},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFFB},   {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
 bool Invisible(std::uint32_t code) {
-  return code == 0xA0 || code == 0xAD || code == 0x180E || (code >= 0x2000 && code <= 0x200F) ||
-         (code >= 0x2028 && code <= 0x202F) || (code >= 0x205F && code <= 0x206F) || code == 0x3000 ||
-         code == 0xFEFF || (code >= 0x80 && code < 0xA0);
+  for (const TRange& range : kInvisible) {
+    if (code >= range.First && code <= range.Last) return true;
+  }
+  return false;
 }
 
 }  // namespace

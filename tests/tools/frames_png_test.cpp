@@ -1,13 +1,10 @@
 // wirecube-frames --png: the picture after the script, read back with
-// stb_image; and the file it names, which is replaced only by a complete
-// picture and never removed.
+// stb_image (the file it names: frames_output_file_test.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <iterator>
 #include <ostream>
 #include <string>
@@ -21,8 +18,6 @@
 #include <stb_image.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string ReadFile(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
@@ -117,61 +112,6 @@ TEST(FramesPngFile, UnwritableFileFailsWithStatusOne) {
   const TFramesRun run = RunFrames({"--script", "start; tick", "--png", "/nonexistent/picture.png"});
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err.rfind("wirecube-frames: cannot write \"/nonexistent/picture.png\": ", 0), 0u) << run.Err;
-}
-
-// A folder of the test's own, removed with everything in it.
-class FramesPngTarget : public ::testing::Test {
- protected:
-  void SetUp() override { fs::create_directories(Dir); }
-  void TearDown() override { fs::remove_all(Dir); }
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(Dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  const fs::path Dir = fs::path(TempFileName(".dir"));
-};
-
-TEST_F(FramesPngTarget, AnExistingFileIsReplacedAndNothingIsLeftBeside) {
-  const std::string file = (Dir / "shot.png").string();
-  std::ofstream(file) << "old contents";
-  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", file}).Status, 0);
-  TPicture picture;
-  EXPECT_TRUE(ReadPng(file, picture));
-  EXPECT_EQ(Names(), std::vector<std::string>{"shot.png"});
-}
-
-// The link stays, and leads to the new picture.
-TEST_F(FramesPngTarget, ASymbolicLinkIsWrittenThrough) {
-  std::ofstream(Dir / "real.png") << "old contents";
-  std::error_code made;
-  fs::create_symlink("real.png", Dir / "link.png", made);
-  if (made) GTEST_SKIP() << "this system makes no symbolic links here: " << made.message();
-  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", (Dir / "link.png").string()}).Status, 0);
-  EXPECT_TRUE(fs::is_symlink(Dir / "link.png"));
-  TPicture picture;
-  EXPECT_TRUE(ReadPng((Dir / "real.png").string(), picture));
-  EXPECT_EQ(Names(), (std::vector<std::string>{"link.png", "real.png"}));
-}
-
-// A failed write leaves what was there: here a directory in the way, and a
-// device that is always full.
-TEST_F(FramesPngTarget, AFailedWriteRemovesNothing) {
-  fs::create_directory(Dir / "shot.png");
-  TFramesRun run = RunFrames({"--script", "start; tick", "--png", (Dir / "shot.png").string()});
-  EXPECT_EQ(run.Status, 1);
-  EXPECT_NE(run.Err.find("it is a directory"), std::string::npos) << run.Err;
-  EXPECT_TRUE(fs::is_directory(Dir / "shot.png"));
-  EXPECT_EQ(Names(), std::vector<std::string>{"shot.png"});
-
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  fs::create_symlink("/dev/full", Dir / "full.png");
-  run = RunFrames({"--script", "start; tick", "--png", (Dir / "full.png").string()});
-  EXPECT_EQ(run.Status, 1);
-  EXPECT_NE(run.Err.find("No space left on device"), std::string::npos) << run.Err;
-  EXPECT_TRUE(fs::is_character_file("/dev/full"));
-  EXPECT_TRUE(fs::is_symlink(Dir / "full.png"));
 }
 
 }  // namespace

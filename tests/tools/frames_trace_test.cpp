@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "frames_system.h"
 #include "run_frames.h"
 
 namespace {
@@ -212,6 +213,21 @@ TEST(FramesTrace, VerticesFollowEachFrameFigureByFigure) {
   }
   // Each frame lists the scene as it left it: the second frame turned it on.
   EXPECT_NE(frames[0].back(), frames[1].back());
+}
+
+// A reader that stops reading, as `| head` does: the run ends there, said
+// alike on every system.
+TEST(FramesTrace, AReaderThatStopsReadingIsABrokenPipe) {
+  std::FILE* out = PipeWithoutReader();
+  ASSERT_NE(out, nullptr);
+  TFramesRun run = RunFramesWritingTo(out, nullptr, {"--script", "start; tick 50"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "wirecube-frames: cannot write the frames to standard output: Broken pipe\n");
+  std::clearerr(out);
+  run = RunFramesWritingTo(out, nullptr, {"--help"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "wirecube-frames: cannot write the help to standard output: Broken pipe\n");
+  std::fclose(out);
 }
 
 }  // namespace

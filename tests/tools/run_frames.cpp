@@ -53,7 +53,10 @@ std::string TempFileName(const std::string& suffix) {
   return ::testing::TempDir() + "wirecube-frames-" + test + "-" + std::to_string(++counter) + suffix;
 }
 
-TFramesRun RunFrames(const std::vector<std::string>& arguments, const std::string& input) {
+namespace {
+
+TFramesRun Run(const std::vector<std::string>& arguments, const std::string& input, std::FILE* givenOut,
+               std::FILE* givenErr) {
   const TStreamFile in("in");
   const TStreamFile out("out");
   const TStreamFile err("err");
@@ -66,10 +69,21 @@ TFramesRun RunFrames(const std::vector<std::string>& arguments, const std::strin
   // A new process would start with the program's globals as built.
   SpeedDivisor = 180;
   TFramesRun run;
-  run.Status = FramesMain(arguments, in.get(), out.get(), err.get());
-  run.Out = ReadAll(out.get());
-  run.Err = ReadAll(err.get());
+  run.Status = FramesMain(arguments, in.get(), givenOut != nullptr ? givenOut : out.get(),
+                          givenErr != nullptr ? givenErr : err.get());
+  if (givenOut == nullptr) run.Out = ReadAll(out.get());
+  if (givenErr == nullptr) run.Err = ReadAll(err.get());
   return run;
+}
+
+}  // namespace
+
+TFramesRun RunFrames(const std::vector<std::string>& arguments, const std::string& input) {
+  return Run(arguments, input, nullptr, nullptr);
+}
+
+TFramesRun RunFramesWritingTo(std::FILE* out, std::FILE* err, const std::vector<std::string>& arguments) {
+  return Run(arguments, "", out, err);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

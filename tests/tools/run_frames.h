@@ -2,6 +2,7 @@
 // files.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct TFramesRun {
 
 // Runs wirecube-frames with these arguments and input on standard input.
 TFramesRun RunFrames(const std::vector<std::string>& arguments, const std::string& input = "");
+// The same with standard output going to out and standard error to err
+// where they are given; Out or Err is then empty.
+TFramesRun RunFramesWritingTo(std::FILE* out, std::FILE* err, const std::vector<std::string>& arguments);
 
 // A file name of its own for this test process, in the test's temporary
 // folder; the caller removes the file.

@@ -1,0 +1,131 @@
+// wirecube-frames and the files a user names: names in any script, read,
+// written and quoted as typed, through the system's own command line; and
+// an output that would overwrite the script or the other output refused
+// before anything runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "frames_system.h"
+#include "run_frames.h"
+#include "test_folder.h"
+#include "tools/GifFile.h"
+#include "tools/Quoting.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool IsPng(const std::string& file) { return ReadFile(file).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+TEST(FramesFileNames, CyrillicAndEmojiNamesAreReadAndWritten) {
+  const TTestFolder folder;
+  WriteFile(folder / "сценарий.txt", "axis Z; start; tick");
+  TProcessRun run = RunFramesProgram({"--script-file", "сценарий.txt", "--png", "кубик.png"}, Utf8(folder.Path()));
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_TRUE(IsPng(folder / "кубик.png"));
+
+  run = RunFramesProgram({"--script", "start; tick", "--png", "😀.png"}, Utf8(folder.Path()));
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_TRUE(IsPng(folder / "😀.png"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"кубик.png", "сценарий.txt", "😀.png"}));
+}
+
+// As UTF-8 bytes, here where standard error is not a console.
+TEST(FramesFileNames, ArgumentsAndNamesAreQuotedAsTyped) {
+  const TTestFolder folder;
+  TProcessRun run = RunFramesProgram({"--script", "axis Ж"}, Utf8(folder.Path()));
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Err, "wirecube-frames: action 1 (\"axis Ж\"): expected X, Y, Z, ZYX or 0 to 3\n");
+
+  run = RunFramesProgram({"--script-file", "нет.txt"}, Utf8(folder.Path()));
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Err, "wirecube-frames: cannot read script file \"нет.txt\": No such file or directory\n");
+}
+
+// What a case makes in the folder besides the script s.txt.
+enum class TMade { Nothing, SubFolder, SymbolicLink, HardLink };
+
+// Names written "@name" stand for that file in the test's folder: as an
+// argument, its full name; in the message, that name quoted.
+struct TOverlap {
+  const char* Name;
+  bool NeedsGif;
+  TMade Made;
+  const char* Link;    // SymbolicLink: link -> target; HardLink: a second name of s.txt
+  const char* Target;
+  std::vector<std::string> Arguments;
+  std::string Says;
+};
+
+void PrintTo(const TOverlap& o, std::ostream* os) { *os << o.Name; }
+
+std::string InFolder(const TTestFolder& folder, std::string text, bool quoted) {
+  for (size_t at; (at = text.find('@')) != std::string::npos;) {
+    const size_t end = std::min(text.find(' ', at), text.size());
+    const std::string file = folder / text.substr(at + 1, end - at - 1);
+    text.replace(at, end - at, quoted ? Quoted(file) : file);
+  }
+  return text;
+}
+
+bool Make(const TTestFolder& folder, const TOverlap& overlap) {
+  std::error_code made;
+  switch (overlap.Made) {
+    case TMade::Nothing: break;
+    case TMade::SubFolder: fs::create_directory(folder.Path() / "sub", made); break;
+    case TMade::SymbolicLink: fs::create_symlink(overlap.Target, folder.Path() / overlap.Link, made); break;
+    case TMade::HardLink: fs::create_hard_link(folder.Path() / "s.txt", folder.Path() / overlap.Link, made); break;
+  }
+  return !made;
+}
+
+class FramesOverlappingFiles : public ::testing::TestWithParam<TOverlap> {};
+
+TEST_P(FramesOverlappingFiles, AreRefusedBeforeAnythingRuns) {
+  const TOverlap& overlap = GetParam();
+  if (overlap.NeedsGif && !CanWriteGif()) GTEST_SKIP() << "this build writes no GIF files";
+  const TTestFolder folder;
+  WriteFile(folder / "s.txt", "start; tick");
+  if (!Make(folder, overlap)) GTEST_SKIP() << "this system cannot make the links the case needs here";
+  const std::vector<std::string> before = folder.Names();
+  std::vector<std::string> arguments;
+  for (const std::string& argument : overlap.Arguments) arguments.push_back(InFolder(folder, argument, false));
+
+  const TFramesRun run = RunFrames(arguments);
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_EQ(run.Err, "wirecube-frames: " + InFolder(folder, overlap.Says, true) + "\n");
+  EXPECT_TRUE(run.Out.empty()) << "something played";
+  EXPECT_TRUE(ReadFile(folder / "s.txt") == "start; tick") << "the script was overwritten";
+  EXPECT_EQ(folder.Names(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FramesFileNames, FramesOverlappingFiles,
+    ::testing::Values(
+        TOverlap{"PictureOverTheScript", false, TMade::Nothing, "", "",
+                 {"--script-file", "@s.txt", "--png", "@s.txt"}, "--png @s.txt names the script file"},
+        TOverlap{"AnimationOverTheScript", true, TMade::Nothing, "", "",
+                 {"--script-file", "@s.txt", "--gif", "@s.txt"}, "--gif @s.txt names the script file"},
+        TOverlap{"ScriptSpelledAnotherWay", false, TMade::SubFolder, "", "",
+                 {"--script-file", "@s.txt", "--png", "@sub/../s.txt"}, "--png @sub/../s.txt names the script file"},
+        TOverlap{"ScriptThroughASymbolicLink", false, TMade::SymbolicLink, "link.png", "s.txt",
+                 {"--script-file", "@s.txt", "--png", "@link.png"}, "--png @link.png names the script file"},
+        TOverlap{"ScriptThroughAHardLink", false, TMade::HardLink, "hard.png", "",
+                 {"--script-file", "@s.txt", "--png", "@hard.png"}, "--png @hard.png names the script file"},
+        TOverlap{"PictureAndAnimationInOneNewFile", true, TMade::Nothing, "", "",
+                 {"--script", "start", "--png", "@same", "--gif", "@same"},
+                 "--png @same and --gif @same name the same file"},
+        // The link leads to a file not made yet: both would land in it.
+        TOverlap{"AnimationThroughALinkToThePicture", true, TMade::SymbolicLink, "cube.gif", "cube.png",
+                 {"--script", "start", "--png", "@cube.png", "--gif", "@cube.gif"},
+                 "--png @cube.png and --gif @cube.gif name the same file"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The files --png and --gif name: a file that exists is replaced only by
+// complete new contents, keeps its mode and is refused where writing it in
+// place would be; links are followed and stay; and whatever fails or
+// interrupts the write, the old file is left as it was and nothing beside.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "frames_system.h"
+#include "run_frames.h"
+#include "test_folder.h"
+#include "tools/GifFile.h"
+#include "tools/Quoting.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kOld = "the old picture, which must survive";
+
+bool IsPng(const std::string& file) { return ReadFile(file).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
+
+bool Linked(const fs::path& target, const fs::path& link) {
+  std::error_code made;
+  fs::create_symlink(target, link, made);
+  return !made;
+}
+
+TEST(FramesOutputFile, AnExistingFileIsReplacedAndNothingIsLeftBeside) {
+  const TTestFolder folder;
+  WriteFile(folder / "shot.png", kOld);
+  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "shot.png"}).Status, 0);
+  EXPECT_TRUE(IsPng(folder / "shot.png"));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
+}
+
+// The link stays, and leads to the new picture.
+TEST(FramesOutputFile, ASymbolicLinkIsWrittenThrough) {
+  const TTestFolder folder;
+  WriteFile(folder / "real.png", kOld);
+  if (!Linked("real.png", folder.Path() / "link.png")) GTEST_SKIP() << "this system makes no symbolic links here";
+  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "link.png"}).Status, 0);
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "link.png"));
+  EXPECT_TRUE(IsPng(folder / "real.png"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.png", "real.png"}));
+}
+
+// A link to a file not made yet is still a link, and the picture is made
+// where it leads.
+TEST(FramesOutputFile, ADanglingLinkIsWrittenThroughAndStays) {
+  const TTestFolder folder;
+  if (!Linked("real.png", folder.Path() / "link.png")) GTEST_SKIP() << "this system makes no symbolic links here";
+  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "link.png"}).Status, 0);
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "link.png"));
+  EXPECT_EQ(fs::read_symlink(folder.Path() / "link.png"), fs::path("real.png"));
+  EXPECT_TRUE(IsPng(folder / "real.png"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.png", "real.png"}));
+}
+
+TEST(FramesOutputFile, AReplacedFileKeepsItsMode) {
+  const TTestFolder folder;
+  for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                               fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+    WriteFile(folder / "shot.png", kOld);
+    fs::permissions(folder.Path() / "shot.png", mode);
+    const fs::perms before = fs::status(folder.Path() / "shot.png").permissions();
+    ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "shot.png"}).Status, 0);
+    EXPECT_TRUE(IsPng(folder / "shot.png"));
+    EXPECT_EQ(fs::status(folder.Path() / "shot.png").permissions(), before) << "mode 0" << std::oct
+                                                                             << static_cast<int>(mode);
+  }
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
+}
+
+// Whether the user may write a read-only file is the system's to say (the
+// superuser may, on POSIX systems): the driver does what writing in place
+// would do, and a file it replaces stays read-only.
+TEST(FramesOutputFile, AFileTheUserMayNotWriteIsRefusedAsWritingInPlaceWouldBe) {
+  const TTestFolder folder;
+  const std::string file = folder / "shot.png";
+  WriteFile(file, kOld);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::FILE* probe = std::fopen(file.c_str(), "r+b");
+  const bool writable = probe != nullptr;
+  if (probe != nullptr) std::fclose(probe);
+  const TFramesRun run = RunFrames({"--script", "start; tick", "--png", file});
+  if (writable) {
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_TRUE(IsPng(file));
+  } else {
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(file) + ": Permission denied\n");
+    EXPECT_TRUE(ReadFile(file) == kOld) << "the old file was changed";
+  }
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
+  fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+}
+
+// The new contents go to a file created for them alone: a file, or a link,
+// already under the name this process would use first is left alone.
+TEST(FramesOutputFile, TheUnfinishedFileIsNeverOneThatExists) {
+  const TTestFolder folder;
+  const std::string part = "shot.png.part-" + ThisProcessId();
+  WriteFile(folder / "shot.png", kOld);
+  WriteFile(folder / part, "someone else's");
+  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "shot.png"}).Status, 0);
+  EXPECT_TRUE(IsPng(folder / "shot.png"));
+  EXPECT_EQ(ReadFile(folder / part), "someone else's");
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"shot.png", part}));
+
+  fs::remove(folder.Path() / part);
+  WriteFile(folder / "victim", "someone else's");
+  if (!Linked("victim", folder.Path() / part)) GTEST_SKIP() << "this system makes no symbolic links here";
+  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "shot.png"}).Status, 0);
+  EXPECT_EQ(ReadFile(folder / "victim"), "someone else's") << "written through a link";
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / part));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"shot.png", part, "victim"}));
+}
+
+// A failed write leaves what was there.
+TEST(FramesOutputFile, ADirectoryInTheWayIsLeftAsItIs) {
+  const TTestFolder folder;
+  fs::create_directory(folder.Path() / "shot.png");
+  const TFramesRun run = RunFrames({"--script", "start; tick", "--png", folder / "shot.png"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(folder / "shot.png") + ": it is a directory\n");
+  EXPECT_TRUE(fs::is_directory(folder.Path() / "shot.png"));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
+}
+
+// A device is written in place, never replaced: here one that is always
+// full.
+TEST(FramesOutputFile, AFullDeviceFailsAndStays) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const TTestFolder folder;
+  ASSERT_TRUE(Linked("/dev/full", folder.Path() / "full.png"));
+  const TFramesRun run = RunFrames({"--script", "start; tick", "--png", folder / "full.png"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(folder / "full.png") + ": No space left on device\n");
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_TRUE(fs::is_symlink(folder.Path() / "full.png"));
+}
+
+// The write begins and then fails: the status, the one line that says why,
+// the old file byte for byte, and nothing left beside it.
+TEST(FramesOutputFile, AWriteThatFailsPartWayLeavesTheOldFile) {
+  const TTestFolder folder;
+  const std::string file = folder / "shot.png";
+  WriteFile(file, kOld);
+  TFramesRun run;
+  {
+    const TPartWayFailure failure(file);
+    run = RunFrames({"--script", "start; tick", "--png", file});
+  }
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(file) + ": " + TPartWayFailure::Reason() + "\n");
+  EXPECT_TRUE(ReadFile(file) == kOld) << "the old file was changed";
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
+}
+
+// Ended from outside while the new contents lie complete beside the old
+// file: the unfinished file goes, the old one stays byte for byte, and the
+// program ends as the interruption ends a program.
+class FramesInterruptedWrite : public ::testing::TestWithParam<std::tuple<TInterruption, std::string>> {};
+
+TEST_P(FramesInterruptedWrite, RemovesTheUnfinishedFileAndEndsAsTheInterruptionWould) {
+  const auto& [interruption, option] = GetParam();
+  if (option == "--gif" && !CanWriteGif()) GTEST_SKIP() << "this build writes no GIF files";
+  const TTestFolder folder;
+  WriteFile(folder / "picture", kOld);
+  THeldFrames held({"--script", "axis ZYX; start; tick 5", option, "picture"}, Utf8(folder.Path()));
+  ASSERT_TRUE(held.WaitUntilHeld());
+  const std::vector<std::string> during = folder.Names();
+  ASSERT_EQ(during.size(), 2u);
+  EXPECT_EQ(during[1].rfind("picture.part-", 0), 0u) << during[1];
+  held.Interrupt(interruption);
+  EXPECT_TRUE(held.EndedBy(interruption));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture"});
+  EXPECT_TRUE(ReadFile(folder / "picture") == kOld) << "the old file was changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesOutputFile, FramesInterruptedWrite,
+                         ::testing::Combine(::testing::ValuesIn(Interruptions()), ::testing::Values("--png", "--gif")),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).substr(2);
+                         });
+
+}  // namespace

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The real wirecube-frames process on Linux and the files it writes, where
+# only a process of its own can show it: a limit on the size of files with
+# SIGXFSZ at its default, a user who may not write the target, an owner
+# kept, and the new contents on disk before they replace the old.
+#   frames_output_file_test.sh WIRECUBE_FRAMES SYNC_SPY_LIBRARY
+set -uo pipefail
+exe=$1
+spy=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+
+# check NAME STATUS MESSAGE FILE OLD: the status, the one line on standard
+# error, FILE byte for byte as OLD, and nothing but FILE in its folder.
+check() {
+  local name=$1 expected=$2 message=$3 file=$4 old=$5
+  [[ $status == "$expected" ]] || fail "$name: status $status, not $expected"
+  [[ $(wc -l <"$work/err") == 1 && $(cat "$work/err") == "$message" ]] || fail "$name: said: $(head -c 300 "$work/err")"
+  cmp -s "$file" "$old" || fail "$name: the old file was changed"
+  [[ $(ls -A "$(dirname "$file")") == "$(basename "$file")" ]] || fail "$name: left: $(ls -A "$(dirname "$file")")"
+}
+
+head -c 70000 /dev/urandom >"$work/old"
+gif=1
+"$exe" --help | grep -q "cannot write GIF" && gif=0
+
+# A write that fails part-way: a limit on the size of files, its signal at
+# the default action (which would end the program and leave the unfinished
+# file behind).
+mkdir "$work/limit"
+for format in png gif; do
+  ((gif == 0)) && [[ $format == gif ]] && continue
+  cp "$work/old" "$work/limit/p.$format"
+  (cd "$work/limit" && trap - XFSZ && ulimit -f 4 && exec "$exe" --script "start; tick 60" "--$format" "p.$format") \
+    >/dev/null 2>"$work/err"
+  status=$?
+  check "file-size limit, $format" 1 "wirecube-frames: cannot write \"p.$format\": File too large" \
+    "$work/limit/p.$format" "$work/old"
+  rm "$work/limit/p.$format"
+done
+
+# The superuser may write a read-only file, so a user who may not is made.
+as_user=()
+if ((EUID == 0)); then
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+
+# A read-only target is refused as writing it in place would be.
+mkdir "$work/readonly"
+cp "$work/old" "$work/readonly/p.png"
+chmod 0444 "$work/readonly/p.png"
+chmod 0777 "$work" "$work/readonly"
+if ! "${as_user[@]}" "$exe" --version >/dev/null 2>&1; then
+  echo "SKIP: read-only target: the driver cannot run as another user here (${as_user[*]})"
+else
+  "${as_user[@]}" "$exe" --script "start; tick" --png "$work/readonly/p.png" >/dev/null 2>"$work/err"
+  status=$?
+  check "read-only target" 1 "wirecube-frames: cannot write \"$work/readonly/p.png\": Permission denied" \
+    "$work/readonly/p.png" "$work/old"
+  [[ $(stat -c %a "$work/readonly/p.png") == 444 ]] || fail "read-only target: its mode changed"
+fi
+
+# The superuser replacing a user's file gives it back to the user, with its
+# mode.
+if ((EUID == 0)); then
+  mkdir "$work/owned"
+  cp "$work/old" "$work/owned/p.png"
+  chown nobody:nogroup "$work/owned/p.png"
+  chmod 0640 "$work/owned/p.png"
+  "$exe" --script "start; tick" --png "$work/owned/p.png" >/dev/null 2>"$work/err"
+  status=$?
+  [[ $status == 0 && $(stat -c '%U:%G %a' "$work/owned/p.png") == "nobody:nogroup 640" ]] ||
+    fail "owner kept: status $status, $(stat -c '%U:%G %a' "$work/owned/p.png")"
+fi
+
+# The new contents reach the disk before they replace the old file.
+mkdir "$work/sync"
+cp "$work/old" "$work/sync/p.png"
+SYNC_SPY_LOG=$work/sync.log LD_PRELOAD=$spy "$exe" --script "start; tick" --png "$work/sync/p.png" >/dev/null 2>&1
+synced=$(grep -n "^fsync $work/sync/p.png.part-" "$work/sync.log" | cut -d: -f1)
+renamed=$(grep -n "^rename $work/sync/p.png.part-[0-9]* $work/sync/p.png$" "$work/sync.log" | cut -d: -f1)
+[[ -n $synced && -n $renamed ]] && ((synced < renamed)) || fail "synced before the rename: $(cat "$work/sync.log")"
+
+((failed == 0)) && echo "PASS: the files the driver writes"
+exit $failed

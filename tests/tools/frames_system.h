@@ -1,0 +1,77 @@
+// What the frame driver's tests need of the system, one source file a
+// system: the built program run as a process of its own, interrupted as a
+// user would interrupt it, and failures made for real rather than imitated.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct TProcessRun {
+  int Status = -1;
+  std::string Err;
+};
+
+// Runs the built wirecube-frames with these arguments (UTF-8), given
+// through the system's own command line, in folder, with nothing on its
+// standard input and its standard output discarded.
+TProcessRun RunFramesProgram(const std::vector<std::string>& arguments, const std::string& folder);
+
+// How a user ends a program from outside: a signal, or a console event.
+struct TInterruption {
+  const char* Name;
+  int Code;
+};
+// Those of this system that a test can send.
+std::vector<TInterruption> Interruptions();
+inline void PrintTo(const TInterruption& interruption, std::ostream* os) { *os << interruption.Name; }
+
+// The build of wirecube-frames that stops just before the new contents of
+// an output file replace the old ones (see tools/ReplaceHook.h), run in
+// folder until the test interrupts it.
+class THeldFrames {
+ public:
+  THeldFrames(const std::vector<std::string>& arguments, const std::string& folder);
+  ~THeldFrames();
+  THeldFrames(const THeldFrames&) = delete;
+  THeldFrames& operator=(const THeldFrames&) = delete;
+
+  // Waits for it to stop there; a failure if it ended first.
+  ::testing::AssertionResult WaitUntilHeld();
+  void Interrupt(const TInterruption& interruption);
+  // Waits for it to end, and says whether it ended as that interruption
+  // ends a program.
+  ::testing::AssertionResult EndedBy(const TInterruption& interruption);
+
+ private:
+  struct TProcess;
+  std::unique_ptr<TProcess> Process;
+};
+
+// A stream whose reader has gone, as `| head` leaves it once head is done.
+std::FILE* PipeWithoutReader();
+
+// This process's id, as the names of its unfinished output files carry it.
+std::string ThisProcessId();
+
+// Makes writing a new file in place of target fail once it has begun, for a
+// reason the system gives: a limit on the size of files on POSIX systems,
+// the file held open by another program on Windows. Undone when destroyed.
+class TPartWayFailure {
+ public:
+  explicit TPartWayFailure(const std::string& target);
+  ~TPartWayFailure();
+  TPartWayFailure(const TPartWayFailure&) = delete;
+  TPartWayFailure& operator=(const TPartWayFailure&) = delete;
+
+  // What the system says of the failure.
+  static const char* Reason();
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> State;
+};

@@ -1,0 +1,28 @@
+// What ends the program from outside (SIGTERM, SIGINT or SIGHUP on POSIX
+// systems; Ctrl+C, Ctrl+Break or the console closed on Windows) leaves no
+// unfinished output file behind: it is removed, and the program then ends
+// as the interruption would have ended it, so that whoever waits for it
+// sees how it ended.
+#pragma once
+
+#include <filesystem>
+
+// Once, at start. An interruption that whoever started the program
+// ignores (nohup, a background job) stays ignored.
+void RemoveUnfinishedFilesOnInterruption();
+
+// Interruptions wait while one of these lives: around making a file and
+// marking it unfinished, and around its replacing the old file and its
+// unmarking, so that no interruption leaves the file behind or removes it
+// once it is complete. Not nested.
+class TInterruptionsHeld {
+ public:
+  TInterruptionsHeld();
+  ~TInterruptionsHeld();
+  TInterruptionsHeld(const TInterruptionsHeld&) = delete;
+  TInterruptionsHeld& operator=(const TInterruptionsHeld&) = delete;
+};
+
+// The file an interruption removes, or none (nullptr); the path lives
+// until it is unmarked. Only while interruptions are held.
+void MarkUnfinished(const std::filesystem::path* file);

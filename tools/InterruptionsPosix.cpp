@@ -1,0 +1,51 @@
+// Interruptions on POSIX systems: the signal's handler removes the
+// unfinished file, then lets the signal take its default action.
+#include <signal.h>
+#include <unistd.h>
+
+#include "tools/Interruptions.h"
+
+namespace {
+
+constexpr int kInterruptions[] = {SIGTERM, SIGINT, SIGHUP};
+
+const char* volatile Unfinished = nullptr;
+sigset_t HeldBefore;
+
+sigset_t InterruptionSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kInterruptions) sigaddset(&set, signal);
+  return set;
+}
+
+// The handler is reset to the default as it starts, and the signal raised
+// again waits until it returns: it then ends the program as it would have.
+extern "C" void OnInterruption(int signal) {
+  if (const char* file = Unfinished) ::unlink(file);
+  ::raise(signal);
+}
+
+}  // namespace
+
+void RemoveUnfinishedFilesOnInterruption() {
+  struct sigaction action {};
+  action.sa_handler = OnInterruption;
+  action.sa_mask = InterruptionSet();
+  action.sa_flags = SA_RESETHAND;
+  for (const int signal : kInterruptions) {
+    struct sigaction before {};
+    if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) {
+      ::sigaction(signal, &action, nullptr);
+    }
+  }
+}
+
+TInterruptionsHeld::TInterruptionsHeld() {
+  const sigset_t set = InterruptionSet();
+  ::pthread_sigmask(SIG_BLOCK, &set, &HeldBefore);
+}
+
+TInterruptionsHeld::~TInterruptionsHeld() { ::pthread_sigmask(SIG_SETMASK, &HeldBefore, nullptr); }
+
+void MarkUnfinished(const std::filesystem::path* file) { Unfinished = file != nullptr ? file->c_str() : nullptr; }

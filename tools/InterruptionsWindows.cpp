@@ -1,0 +1,35 @@
+// Interruptions on Windows: console events come on a thread of their own,
+// which removes the unfinished file and ends the program with the status
+// Windows gives a program that Ctrl+C ends.
+#include <windows.h>
+
+#include "tools/Interruptions.h"
+
+namespace {
+
+SRWLOCK Lock = SRWLOCK_INIT;
+const wchar_t* Unfinished = nullptr;
+
+BOOL WINAPI OnConsoleEvent(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) return FALSE;
+  // Held until the end: the main thread never again touches the file.
+  AcquireSRWLockExclusive(&Lock);
+  // The file is open for writing, shared for removal: it goes once closed,
+  // which ending the program does.
+  if (Unfinished != nullptr) DeleteFileW(Unfinished);
+  // At once, as a signal would: the main thread may hold the C runtime's
+  // locks, which a normal exit would wait for.
+  TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
+}
+
+}  // namespace
+
+// Ctrl+C ignored by whoever started the program never reaches the handler.
+void RemoveUnfinishedFilesOnInterruption() { SetConsoleCtrlHandler(OnConsoleEvent, TRUE); }
+
+TInterruptionsHeld::TInterruptionsHeld() { AcquireSRWLockExclusive(&Lock); }
+
+TInterruptionsHeld::~TInterruptionsHeld() { ReleaseSRWLockExclusive(&Lock); }
+
+void MarkUnfinished(const std::filesystem::path* file) { Unfinished = file != nullptr ? file->c_str() : nullptr; }

@@ -1,0 +1,46 @@
+// Windows errors as the errno texts of the C library; the system's own text
+// for the rest.
+#include "tools/WindowsErrors.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+struct TErrno {
+  DWORD Code;
+  int Errno;
+};
+
+// A pipe whose reader has gone is ERROR_NO_DATA to a writer, which the C
+// runtime reports as EINVAL.
+constexpr TErrno kErrnos[] = {
+    {ERROR_FILE_NOT_FOUND, ENOENT},      {ERROR_PATH_NOT_FOUND, ENOENT},   {ERROR_INVALID_DRIVE, ENOENT},
+    {ERROR_ACCESS_DENIED, EACCES},       {ERROR_SHARING_VIOLATION, EACCES}, {ERROR_LOCK_VIOLATION, EACCES},
+    {ERROR_WRITE_PROTECT, EROFS},        {ERROR_DISK_FULL, ENOSPC},        {ERROR_HANDLE_DISK_FULL, ENOSPC},
+    {ERROR_BROKEN_PIPE, EPIPE},          {ERROR_NO_DATA, EPIPE},           {ERROR_FILE_EXISTS, EEXIST},
+    {ERROR_ALREADY_EXISTS, EEXIST},      {ERROR_NOT_ENOUGH_MEMORY, ENOMEM}, {ERROR_OUTOFMEMORY, ENOMEM},
+    {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG}, {ERROR_DIRECTORY, ENOTDIR}, {ERROR_CANT_RESOLVE_FILENAME, ELOOP},
+};
+
+}  // namespace
+
+std::string ErrorText(DWORD code) {
+  for (const TErrno& known : kErrnos) {
+    if (known.Code == code) return std::strerror(known.Errno);
+  }
+  wchar_t* text = nullptr;
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string said;
+  if (length > 0) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+    said.resize(static_cast<size_t>(size));
+    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), said.data(), size, nullptr, nullptr);
+  }
+  LocalFree(text);
+  // The system's text ends with a full stop and a line end; a message goes on.
+  while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == '.')) said.pop_back();
+  return said.empty() ? "Windows error " + std::to_string(code) : said;
+}

@@ -1,0 +1,10 @@
+// Windows error codes said as the C library says them elsewhere, so that a
+// message reads the same on every system ("No such file or directory",
+// "Broken pipe").
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+std::string ErrorText(DWORD code);
