@@ -64,6 +64,30 @@ done
 changelog=$(zcat "$root/usr/share/doc/wirecube/changelog.gz" 2>/dev/null | head -n 1)
 [[ $changelog == "wirecube ($version) "* ]] || fail "the changelog opens with \"$changelog\", not version $version"
 
+# The manual pages, compressed where man looks, open without a warning,
+# name the program and its version, and say what they must: all of
+# wirecube-frames' options, its script, its output records, its exit status
+# and an example; wirecube's window and its controls.
+declare -A says=(
+  [wirecube]="Поехали!!!|Вокруг чего|Скорость|Фона|Кубика|SEE ALSO"
+  [wirecube-frames]="--script TEXT|--script-file FILE|--vertices|--png FILE|--gif FILE|--version|--help|tick [N]|background RRGGBB|fill LEFT TOP RIGHT BOTTOM COLOR|vert F I X Y Z W|Exit status: 0 done|Example:|SEE ALSO"
+)
+for program in wirecube wirecube-frames; do
+  page=$root/usr/share/man/man1/$program.1.gz
+  if [[ ! -f $page ]]; then
+    fail "missing /usr/share/man/man1/$program.1.gz"
+    continue
+  fi
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$work/man.err") || fail "man cannot open $program's page"
+  [[ -s $work/man.err ]] && fail "man warns on $program's page: $(head -c 300 "$work/man.err")"
+  grep -qE "^ *$program +- " <<<"$text" || fail "$program's page does not name it"
+  grep -q "^$program $version " <<<"$text" || fail "$program's page is not of version $version"
+  IFS='|' read -ra phrases <<<"${says[$program]}"
+  for phrase in "${phrases[@]}"; do
+    grep -qF -- "$phrase" <<<"$text" || fail "$program's page does not say \"$phrase\""
+  done
+done
+
 # The package's control fields, and every library the programs need comes
 # from a package it depends on.
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "Version is $(dpkg-deb -f "$deb" Version)"
