@@ -8,6 +8,7 @@ find_program(GZIP gzip REQUIRED)
 # one text of them: the holder goes in the Copyright field, the terms become
 # the MIT licence paragraph (each line set in one space, blank ones as " .").
 file(READ "${PROJECT_SOURCE_DIR}/LICENSE" license)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE")
 if(NOT license MATCHES "\nCopyright \\(c\\) ([^\n]+)\n\n(.*[^\n])\n*$")
   message(FATAL_ERROR "LICENSE: no \"Copyright (c) ...\" line followed by the terms")
 endif()
