@@ -14,7 +14,7 @@ packages=(
   g++-mingw-w64-x86-64-posix
   libgif-dev qt6-translations-l10n
   dpkg-dev file desktop-file-utils appstream lintian help2man man-db gzip
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(

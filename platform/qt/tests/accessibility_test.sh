@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The window as a screen reader reads it: the real program on a virtual X
-# display, under a session bus of its own on which the accessibility bus
-# (at-spi2-core) starts when first asked for. accessibility_tree.py reads it
-# through AT-SPI as screen readers do (the window, every control's role and
-# name, the groups) and presses "Поехали!!!" through its action; the
-# screenshots then show the cube drawn and turning.
+# display, under a session bus of its own with the accessibility bus
+# (at-spi2-core) and a screen reader said to be on. accessibility_tree.py
+# reads the window through AT-SPI as screen readers do (the window, every
+# control's role and name, the groups) and presses "Поехали!!!" through its
+# action; the screenshots then show the cube drawn and turning.
 #   accessibility_test.sh PROGRAM
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -38,6 +38,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  [[ -s $work/stderr ]] && echo "The program said: $(head -c 600 "$work/stderr")" >&2
   exit 1
 }
 
@@ -54,8 +55,12 @@ same_pixels() {
 xsession_start
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Qt reads its windows to the accessibility bus whatever the desktop says.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+# A screen reader is on, as a screen reader says when it starts (this also
+# starts the accessibility bus): the program reads its window to that bus
+# from its start.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+  string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+  fail "the accessibility bus did not start"
 "$program" >"$work/stdout" 2>"$work/stderr" &
 pid=$!
 window=$(xsession_window "=)")
@@ -69,12 +74,16 @@ xsession_shot "$window" "$work/before.png"
 
 # The press started the cube: it shows, and then turns.
 deadline=$((SECONDS + 20))
-while xsession_shot "$window" "$work/started.png" && (($(cube_pixels "$work/started.png") < 500)); do
+while true; do
+  xsession_shot "$window" "$work/started.png" || fail "no screenshot of the window"
+  (($(cube_pixels "$work/started.png") >= 500)) && break
   ((SECONDS < deadline)) || fail "the cube did not show after the press"
   sleep 0.1
 done
 deadline=$((SECONDS + 20))
-while xsession_shot "$window" "$work/later.png" && same_pixels "$work/started.png" "$work/later.png"; do
+while true; do
+  xsession_shot "$window" "$work/later.png" || fail "no screenshot of the window"
+  same_pixels "$work/started.png" "$work/later.png" || break
   ((SECONDS < deadline)) || fail "the cube does not turn"
   sleep 0.1
 done
