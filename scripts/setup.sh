@@ -13,7 +13,8 @@ packages=(
   xvfb xauth xdotool imagemagick jwm wmctrl x11-utils strace dbus-daemon dbus-x11
   g++-mingw-w64-x86-64-posix
   libgif-dev qt6-translations-l10n
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian help2man man-db gzip
+  dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 if [[ "${1:-}" == "--all" ]]; then
   packages+=(

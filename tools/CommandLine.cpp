@@ -150,8 +150,7 @@ std::string FramesVersionText() { return std::string("wirecube-frames ") + WIREC
 std::string FramesHelpText() {
   // Said only where it applies: a build without a GIF library refuses --gif.
   const char* gifNote = CanWriteGif() ? "" : "                      This build cannot write GIF files.\n";
-  return std::string(R"(Usage: wirecube-frames [--script TEXT | --script-file FILE] [--vertices]
-                       [--png FILE] [--gif FILE]
+  return std::string(R"(Usage: wirecube-frames [--script TEXT | --script-file FILE] [OPTION]...
 
 Runs wirecube's main window without a screen, plays a script of user actions
 on its controls and writes every frame the window draws, one record a line.
@@ -192,14 +191,14 @@ Every action goes through the real control, as a user's click would. The
 whole script is checked before any of it runs.
 
 Output, for every frame drawn (colours as rrggbb, red first):
-  frame N                          frames counted from 1
-  fill LEFT TOP RIGHT BOTTOM COLOR the background; right and bottom exclusive
-  pen COLOR                        the line colour from here on
-  move X Y                         start of a line, in image pixels
-  line X Y                         a line to X Y, its end pixel left out
+  frame N                           frames counted from 1
+  fill LEFT TOP RIGHT BOTTOM COLOR  the background; right and bottom exclusive
+  pen COLOR                         the line colour from here on
+  move X Y                          start of a line, in image pixels
+  line X Y                          a line to X Y, its end pixel left out
 and with --vertices, then, for the cube (F = 0) and the 20 glyphs of the
 message (F = 1 to 20), one line per vertex I of the figure:
-  vert F I X Y Z W                 each value as C's %.9g of the 32-bit float
+  vert F I X Y Z W                  each value as C's %.9g of the 32-bit float
 Errors the program shows while the script runs are written to standard
 error as "wirecube-frames: error shown: TEXT".
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/core/Resources.h"
+#include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtSupport.h"
 #include "platform/qt/QtTermination.h"
@@ -63,6 +64,7 @@ TQtApp::TQtApp(INativeEventSink& onEndRequest) : FOnEndRequest(onEndRequest), FP
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   FApp = std::make_unique<QApplication>(FArgc, FArgv);
   InstallQtTranslations(*FApp);
+  FAccessibility = std::make_unique<TQtAccessibility>();
   // The loop ends when the core says so (its main window was closed), not
   // when Qt finds no window left visible.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -8,6 +8,7 @@
 
 #include "platform/core/Backend.h"
 
+class TQtAccessibility;
 class TQtTermination;
 
 class TQtApp : public INativeApp {
@@ -35,6 +36,7 @@ class TQtApp : public INativeApp {
   std::string FProgram;
   char* FArgv[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> FApp;
+  std::unique_ptr<TQtAccessibility> FAccessibility;
   std::unique_ptr<TQtTermination> FTermination;
   bool FQuitCalled = false;
 };

@@ -12,18 +12,21 @@
 #include <QStyle>
 #include <qdrawutil.h>
 
+#include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtSupport.h"
 
 namespace {
 
 // A raised one-pixel bevel that hides what lies beneath it, with its caption
-// centred.
+// centred. Screen readers read it as a pane holding controls, named by its
+// caption if it has one, not as a second frame inside the window.
 class TQtPanelWidget : public QFrame {
  public:
   explicit TQtPanelWidget(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);
+    SetAccessibleRole(this, QAccessible::Pane);
   }
   QString Caption;
 
@@ -37,10 +40,11 @@ class TQtPanelWidget : public QFrame {
 // A frame whose top line runs through the middle of its caption, the
 // caption set in a few pixels from the left edge. The layout places the
 // items of a radio group below a line drawn there; styles that draw the line
-// below the caption would cut through the first item.
+// below the caption would cut through the first item. Screen readers read
+// it as a group named by its caption, as Qt's own group box is read.
 class TQtGroupBoxWidget : public QGroupBox {
  public:
-  using QGroupBox::QGroupBox;
+  explicit TQtGroupBoxWidget(QWidget* parent) : QGroupBox(parent) { SetAccessibleRole(this, QAccessible::Grouping); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -128,6 +132,7 @@ class TQtImageWidget : public QWidget {
         break;
       }
     }
+    DescribeImage(this);
   }
   const TPixelBuffer* Pixels = nullptr;
 
@@ -201,10 +206,14 @@ void TQtControl::SetText(const std::string& text) {
     case TNativeKind::Panel: {
       auto* panel = static_cast<TQtPanelWidget*>(FWidget);
       panel->Caption = QString::fromStdString(text);
+      panel->setAccessibleName(panel->Caption);
       panel->update();
       break;
     }
-    case TNativeKind::GroupBox: static_cast<QGroupBox*>(FWidget)->setTitle(LiteralText(text)); break;
+    case TNativeKind::GroupBox:
+      static_cast<QGroupBox*>(FWidget)->setTitle(LiteralText(text));
+      FWidget->setAccessibleName(QString::fromStdString(text));
+      break;
     case TNativeKind::Button:
     case TNativeKind::RadioButton: static_cast<QAbstractButton*>(FWidget)->setText(LiteralText(text)); break;
     case TNativeKind::Image: break;

@@ -6,18 +6,23 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtSupport.h"
 
 namespace {
 
 // A dialog frame: title bar with a close box only; no minimise or maximise
-// box, and setFixedSize takes away the sizing border.
+// box, and setFixedSize takes away the sizing border. Screen readers read
+// it as a window, named by its caption; a plain QWidget would be read as
+// filler.
 class TQtWindowWidget : public QWidget {
  public:
   explicit TQtWindowWidget(INativeEventSink& onClose)
       : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-        OnClose(onClose) {}
+        OnClose(onClose) {
+    SetAccessibleRole(this, QAccessible::Window);
+  }
 
  protected:
   // The close box, Alt+F4 or the window menu. The window stays: the core

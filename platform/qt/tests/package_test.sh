@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a user's system would take it: made by cpack from
 # this build, unpacked into a root of its own, its desktop files where the
-# desktop looks and valid, its dependencies covering every library the
-# programs load, and the installed program starting and ending cleanly.
+# desktop looks and valid, its copyright file, changelog and manual pages
+# where Debian's policy puts them, its dependencies covering every library
+# the programs load, no error or warning from Debian's checker (lintian),
+# and the installed program starting and ending cleanly.
 #   package_test.sh CPACK CPACK_CONFIG VERSION APP_ID
 set -uo pipefail
 cpack=$1 config=$2 version=$3 id=$4
@@ -46,6 +48,46 @@ grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.x
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
   fail "the metainfo does not launch $id.desktop"
 
+# The licence, MIT, in the metadata and in the copyright file, which is in
+# the machine-readable format and also names the licences of the code
+# compiled into the programs (stb_image).
+grep -q "<project_license>MIT</project_license>" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo's project_license is not MIT"
+copyright=$root/usr/share/doc/wirecube/copyright
+[[ $(head -n 1 "$copyright" 2>/dev/null) == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+  fail "/usr/share/doc/wirecube/copyright is missing or not machine-readable"
+for field in "Copyright: 2026 the wirecube authors" "License: MIT" "License: public-domain or MIT" \
+  "Files: stb_image.h stb_image_write.h"; do
+  grep -qx "$field" "$copyright" 2>/dev/null || fail "the copyright file lacks \"$field\""
+done
+# The changelog, compressed, opens with this version's entry.
+changelog=$(zcat "$root/usr/share/doc/wirecube/changelog.gz" 2>/dev/null | head -n 1)
+[[ $changelog == "wirecube ($version) "* ]] || fail "the changelog opens with \"$changelog\", not version $version"
+
+# The manual pages, compressed where man looks, open without a warning,
+# name the program and its version, and say what they must: all of
+# wirecube-frames' options, its script, its output records, its exit status
+# and an example; wirecube's window and its controls.
+declare -A says=(
+  [wirecube]="Поехали!!!|Вокруг чего|Скорость|Фона|Кубика|SEE ALSO"
+  [wirecube-frames]="--script TEXT|--script-file FILE|--vertices|--png FILE|--gif FILE|--version|--help|tick [N]|background RRGGBB|fill LEFT TOP RIGHT BOTTOM COLOR|vert F I X Y Z W|Exit status: 0 done|Example:|SEE ALSO"
+)
+for program in wirecube wirecube-frames; do
+  page=$root/usr/share/man/man1/$program.1.gz
+  if [[ ! -f $page ]]; then
+    fail "missing /usr/share/man/man1/$program.1.gz"
+    continue
+  fi
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>"$work/man.err") || fail "man cannot open $program's page"
+  [[ -s $work/man.err ]] && fail "man warns on $program's page: $(head -c 300 "$work/man.err")"
+  grep -qE "^ *$program +- " <<<"$text" || fail "$program's page does not name it"
+  grep -q "^$program $version " <<<"$text" || fail "$program's page is not of version $version"
+  IFS='|' read -ra phrases <<<"${says[$program]}"
+  for phrase in "${phrases[@]}"; do
+    grep -qF -- "$phrase" <<<"$text" || fail "$program's page does not say \"$phrase\""
+  done
+done
+
 # The package's control fields, and every library the programs need comes
 # from a package it depends on.
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "Version is $(dpkg-deb -f "$deb" Version)"
@@ -64,6 +106,14 @@ for program in wirecube wirecube-frames; do
     fi
   done
 done
+
+# Debian's own checker: no error and no warning. Its pedantic and
+# informational remarks are shown, not failed on. --no-cfg: a user's own
+# lintian settings change nothing here.
+lintian_report=$(lintian --no-cfg --fail-on error,warning --pedantic --display-info "$deb" 2>&1)
+lintian_status=$?
+grep -v "running with root privileges" <<<"$lintian_report"
+((lintian_status == 0)) || fail "lintian (status $lintian_status) reports an error or a warning"
 
 # The installed programs run: the frame driver says its version, and the
 # program starts on the offscreen platform and ends with status 0 when its

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows zip as a user would get it: made by cpack from this build,
-# holding exactly the two programs and the note on what each is, each
-# program for this architecture and self-contained (it loads only the
-# system's own libraries).
+# holding exactly the two programs and the note on what each is, with the
+# licence and the notices of the code of others in them, each program for
+# this architecture and self-contained (it loads only the system's own
+# libraries).
 #   package_test.sh CPACK CPACK_CONFIG OBJDUMP ARCHITECTURE VERSION
 # ARCHITECTURE is what `file` says of the programs: x86-64 or Intel 80386.
 set -uo pipefail
@@ -46,6 +47,17 @@ done
 note=$dir/README.txt
 grep -q "wirecube $version for Windows" "$note" || fail "README.txt does not name the version $version"
 grep -q "^wirecube.exe" "$note" && grep -q "^wirecube-frames.exe" "$note" || fail "README.txt does not describe both programs"
+# Then the licence, MIT, word for word, and the notices of what the .exe
+# files carry of others: stb_image, the MinGW-w64 runtime with its parts
+# under their own terms, and GCC's runtime libraries.
+grep -q "under the MIT licence:" "$note" || fail "README.txt does not say the licence is MIT"
+license=$(dirname "$0")/../../../LICENSE
+[[ $(tr -d '\r' <"$note") == *"$(cat "$license")"* ]] || fail "README.txt does not hold LICENSE word for word"
+for notice in "Copyright (c) 2017 Sean Barrett" "Zope Public License 2.1" "Lucent Technologies" \
+  "Keith Marshall" "winpthreads" "GCC Runtime Library Exception"; do
+  grep -qF "$notice" "$note" || fail "README.txt lacks the notice naming \"$notice\""
+done
+[[ $(grep -c $'\r$' "$note") == $(wc -l <"$note") ]] || fail "README.txt's lines do not all end in CR LF"
 
 ((failed == 0)) && echo "PASS: $(basename "$zip"), $(stat -c %s "$zip") bytes"
 exit $failed
