@@ -1,7 +1,8 @@
 # WebAssembly with Debian's Emscripten, offline on its frozen prebuilt cache
 # (never point EM_CACHE elsewhere). Command-line programs (the frame driver,
-# the tests, the benchmarks) run under Node.js and use the real file system
-# through it.
+# the tests, the benchmarks) run under Node.js, which Emscripten's own file
+# makes the emulator that runs them, and use the real file system through it.
+
 # Emscripten's own file would call the target 32-bit x86, for projects that
 # guess the word size from it; it is WebAssembly, and has no SSE to ask for.
 set(EMSCRIPTEN_SYSTEM_PROCESSOR wasm32)
@@ -17,9 +18,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 # A program for node: the host's files as they are (NODERAWFS), memory that
 # grows with the script, its streams flushed and atexit run when main
-# returns. Compiled synchronously: this Emscripten's asynchronous loader
-# passes the .wasm's file path to fetch() wherever a global fetch exists, as
-# in Node.js 18 and later, which rejects a path that is not a URL.
+# returns. A program for a page sets its own (a later -s setting wins).
+# Compiled synchronously: this Emscripten's asynchronous loader passes the
+# .wasm's file path to fetch() wherever a global fetch exists, as in Node.js
+# 18 and later, which rejects a path that is not a URL.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
   "-fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0")
 
