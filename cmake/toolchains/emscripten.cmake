@@ -18,12 +18,14 @@ set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
 set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
 # A program for node: the host's files as they are (NODERAWFS), memory that
 # grows with the script, its streams flushed and atexit run when main
-# returns. A program for a page sets its own (a later -s setting wins).
+# returns; the process's environment (Emscripten's own is a fixed one). A
+# program for a page sets its own (a later -s setting wins).
 # Compiled synchronously: this Emscripten's asynchronous loader passes the
 # .wasm's file path to fetch() wherever a global fetch exists, as in Node.js
 # 18 and later, which rejects a path that is not a URL.
 set(CMAKE_EXE_LINKER_FLAGS_INIT
-  "-fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0")
+  "-fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 \
+--pre-js ${CMAKE_CURRENT_LIST_DIR}/emscripten-node-environment.js")
 
 # Until the browser backend exists the program is built on the headless one.
 set(WIRECUBE_BACKEND headless CACHE STRING "The program's backend")
