@@ -2,8 +2,9 @@
 # Installs what building, running and testing wirecube need on Debian 12,
 # skipping what is already there. Run as root (or with sudo available).
 #   scripts/setup.sh          for the Linux program and its tests
-#   scripts/setup.sh --all    also the fuzzer, and the 32-bit Linux and the
-#                             Windows builds with what runs their tests
+#   scripts/setup.sh --all    also the fuzzer, and the 32-bit Linux, the
+#                             Windows and the WebAssembly builds with what
+#                             runs their tests
 set -euo pipefail
 
 packages=(
@@ -22,6 +23,7 @@ if [[ "${1:-}" == "--all" ]]; then
     g++-i686-linux-gnu qemu-user
     g++-mingw-w64-i686-posix googletest wine wine64 wine32:i386
     unzip
+    emscripten node-acorn
   )
 fi
 

@@ -9,7 +9,9 @@
 #   5. Windows x86_64 and i686: built with mingw-w64, tested under Wine on a
 #      virtual display (where a machine cannot run 32-bit code, the i686
 #      tests report as skipped, saying so), and each one's zip made and
-#      checked.
+#      checked;
+#   6. WebAssembly (headless) under node: its tests, and its traces against
+#      the host's, byte for byte.
 #   scripts/test.sh            all of it
 #   scripts/test.sh --quick    the Linux build and its tests only
 set -euo pipefail
@@ -64,3 +66,8 @@ for arch in x86_64 i686; do
     -DWIRECUBE_BENCH=OFF -DWIRECUBE_HOST_FRAMES="$host_frames"
   ctest_on_display --test-dir "build-win-$arch" --output-on-failure -j "$jobs"
 done
+
+stage "WebAssembly under node"
+bash scripts/build.sh build-web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake -DWIRECUBE_BENCH=OFF \
+  -DWIRECUBE_HOST_FRAMES="$host_frames"
+ctest --test-dir build-web --output-on-failure -j "$jobs"

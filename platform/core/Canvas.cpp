@@ -184,7 +184,8 @@ void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
   // pixels in the buffer than the buffer's longer side.
   if (!Under) {
     const std::size_t room = MostUnderLines() + static_cast<std::size_t>(std::max(FPixels.Width, FPixels.Height));
-    Under = std::make_unique_for_overwrite<std::size_t[]>(room);
+    // Uninitialised: every entry is written before it is read.
+    Under.reset(new std::size_t[room]);
   }
   std::size_t* note = Under.get() + UnderCount;
   UnderCount += static_cast<std::size_t>(last - first);

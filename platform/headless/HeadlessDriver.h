@@ -11,7 +11,7 @@
 #include "platform/headless/HeadlessControl.h"
 #include "platform/headless/HeadlessWindow.h"
 
-class THeadlessDriver : private IHeadlessUser {
+class THeadlessDriver final : private IHeadlessUser {
  public:
   // Sits down at the screen of backend, which must be the headless backend.
   explicit THeadlessDriver(INativeApp& backend);

@@ -15,6 +15,12 @@ inline std::uint32_t FloatBits(float f) {
   return bits;
 }
 
+inline float FloatFromBits(std::uint32_t bits) {
+  float f;
+  std::memcpy(&f, &bits, sizeof f);
+  return f;
+}
+
 // Same bit pattern, so +0 and -0 differ and a stray ulp shows.
 inline ::testing::AssertionResult SameFloat(float actual, float expected) {
   if (FloatBits(actual) == FloatBits(expected)) return ::testing::AssertionSuccess();

@@ -90,8 +90,12 @@ TEST_F(ProgramStart, AStartTheSystemRefusesIsReportedAndEndsWithStatusOne) {
 }
 
 TEST_F(ProgramStart, AFailureWhileEndingIsReportedAndEndsTheProgramAbnormally) {
+#if GTEST_HAS_DEATH_TEST
   FailWhileEnding = true;
   EXPECT_DEATH(RunProgram(nullptr, kCommandLine, 1), "fatal: The program failed while ending\\.");
+#else
+  GTEST_SKIP() << "this system runs no second process to watch it end (no death tests)";
+#endif
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // to float, each product-sum rounded after every term, M = Rz × (Rx × Ry)).
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,8 +16,7 @@
 namespace {
 
 TVertex FromBits(const std::uint32_t (&bits)[4]) {
-  return {std::bit_cast<float>(bits[0]), std::bit_cast<float>(bits[1]), std::bit_cast<float>(bits[2]),
-          std::bit_cast<float>(bits[3])};
+  return {FloatFromBits(bits[0]), FloatFromBits(bits[1]), FloatFromBits(bits[2]), FloatFromBits(bits[3])};
 }
 
 // The figures a run turns: the cube, and Е as message entry 1 builds it at
@@ -155,7 +153,7 @@ class CompoundTurnExactly : public ::testing::TestWithParam<TCompoundRun> {};
 TEST_P(CompoundTurnExactly, OneTurnOfTheUnitPointsGivesTheMatrixRows) {
   const TCompoundRun& run = GetParam();
   const float angle = static_cast<float>(3.14 / run.divisor);
-  ASSERT_TRUE(SameFloat(angle, std::bit_cast<float>(run.angleBits)));
+  ASSERT_TRUE(SameFloat(angle, FloatFromBits(run.angleBits)));
   TFigure units{};
   units.Count = 3;
   units.Vertices[0] = {1, 0, 0, 1};
