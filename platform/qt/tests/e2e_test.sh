@@ -50,17 +50,10 @@ start_spinning() {
 
 case_spins() {
   launch
-  local before after later
+  local before
   before=$(e2e_shot before)
   [[ $(colour_reach "$before" FFFF00 | cut -d' ' -f1) -eq 0 ]] || fail "something was drawn before the start"
-  xsession_click "$window" "${start_button[@]}"
-  after=$(e2e_wait_for 30 after cube_drawn) || fail "the cube did not appear: $(colour_reach "$after" FFFF00)"
-  [[ $(pixel_at "$after" 5 5) == 000080 ]] || fail "the background is not navy"
-  [[ $(pixel_at "$after" $((image_width - 7)) $((panel_top - 8))) == 000080 ]] || fail "the background does not fill the image"
-  # The panel is painted over the lower part of the image.
-  [[ $(pixel_at "$after" $((panel_left + 3)) $((image_height - 5))) != 000080 ]] || fail "the panel is not painted over the image"
-  [[ $(pixel_at "$after" $((panel_left - 5)) $((image_height - 5))) == 000080 ]] || fail "the image does not show beside the panel"
-  e2e_wait_for 30 later differs_from "$after" >/dev/null || fail "the cube does not turn"
+  check_start_spins 30
   close_and_check_end
 }
 
