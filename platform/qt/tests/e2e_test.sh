@@ -70,20 +70,11 @@ case_axis_z() {
   close_and_check_end
 }
 
-# The keyboard alone: Return on the focused start button starts the cube,
-# Tab lands on "ZYX" and Up chooses "Z", Shift+Tab goes back to the start
-# button and Return puts the cube back as built, now turning about z; then
-# Tab and Down choose "ZYX" again.
+# The keyboard alone (see check_keyboard_chooses_z); then Tab and Down
+# choose "ZYX" again.
 case_keyboard() {
   launch
-  activate "$window"
-  xdotool key Return
-  e2e_wait_for 30 started cube_drawn >/dev/null || fail "Return did not start the cube"
-  xdotool key Tab Up shift+Tab Return
-  local shot
-  shot=$(e2e_wait_for 30 z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
-  shot=$(e2e_wait_for 30 z differs_from "$shot") || fail "the square does not turn"
-  turning_about_z "$shot" || fail "no longer turning about z: $(colour_reach "$shot" FFFF00)"
+  check_keyboard_chooses_z 30
   xdotool key Tab Down
   e2e_wait_for 30 compound not_turning_about_z >/dev/null || fail "Down did not choose the compound turn"
   close_and_check_end

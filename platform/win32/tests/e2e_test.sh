@@ -42,19 +42,10 @@ window_painted() {
   [[ $(colour_reach "$1" "$face" | cut -d' ' -f1) -eq $((image_width * panel_top)) ]]
 }
 
-# The keyboard alone: Return on the focused start button starts the cube,
-# Tab lands on "ZYX" and Up chooses "Z", Shift+Tab goes back to the start
-# button and Return puts the cube back as built, now turning about z.
+# The keyboard alone (see check_keyboard_chooses_z).
 case_keyboard() {
   launch
-  activate "$window"
-  xdotool key Return
-  e2e_wait_for 60 started cube_drawn >/dev/null || fail "Return did not start the cube"
-  xdotool key Tab Up shift+Tab Return
-  local shot
-  shot=$(e2e_wait_for 60 z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
-  shot=$(e2e_wait_for 60 z differs_from "$shot") || fail "the square does not turn"
-  turning_about_z "$shot" || fail "no longer turning about z: $(colour_reach "$shot" FFFF00)"
+  check_keyboard_chooses_z 60
   close_and_check_exit
 }
 
