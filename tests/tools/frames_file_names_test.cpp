@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 bool IsPng(const std::string& file) { return ReadFile(file).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
 
 TEST(FramesFileNames, CyrillicAndEmojiNamesAreReadAndWritten) {
+  if (const char* why = WhyNoProcesses()) GTEST_SKIP() << why;
   const TTestFolder folder;
   WriteFile(folder / "сценарий.txt", "axis Z; start; tick");
   TProcessRun run = RunFramesProgram({"--script-file", "сценарий.txt", "--png", "кубик.png"}, Utf8(folder.Path()));
@@ -39,6 +40,7 @@ TEST(FramesFileNames, CyrillicAndEmojiNamesAreReadAndWritten) {
 
 // As UTF-8 bytes, here where standard error is not a console.
 TEST(FramesFileNames, ArgumentsAndNamesAreQuotedAsTyped) {
+  if (const char* why = WhyNoProcesses()) GTEST_SKIP() << why;
   const TTestFolder folder;
   TProcessRun run = RunFramesProgram({"--script", "axis Ж"}, Utf8(folder.Path()));
   EXPECT_EQ(run.Status, 2);

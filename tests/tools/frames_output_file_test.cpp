@@ -152,6 +152,7 @@ TEST(FramesOutputFile, AFullDeviceFailsAndStays) {
 // The write begins and then fails: the status, the one line that says why,
 // the old file byte for byte, and nothing left beside it.
 TEST(FramesOutputFile, AWriteThatFailsPartWayLeavesTheOldFile) {
+  if (const char* why = WhyNoProcesses()) GTEST_SKIP() << why;
   const TTestFolder folder;
   const std::string file = folder / "shot.png";
   WriteFile(file, kOld);
@@ -172,6 +173,7 @@ TEST(FramesOutputFile, AWriteThatFailsPartWayLeavesTheOldFile) {
 class FramesInterruptedWrite : public ::testing::TestWithParam<std::tuple<TInterruption, std::string>> {};
 
 TEST_P(FramesInterruptedWrite, RemovesTheUnfinishedFileAndEndsAsTheInterruptionWould) {
+  if (const char* why = WhyNoProcesses()) GTEST_SKIP() << why;
   const auto& [interruption, option] = GetParam();
   if (option == "--gif" && !CanWriteGif()) GTEST_SKIP() << "this build writes no GIF files";
   const TTestFolder folder;

@@ -25,6 +25,10 @@ inline bool ReadUntilLine(const std::string& prefix, std::string& text, const st
   }
 }
 
+// Why a test cannot start the driver as a process of its own, interrupt it,
+// give it a pipe or limit its files here, or null where it can.
+const char* WhyNoProcesses();
+
 struct TProcessRun {
   int Status = -1;
   std::string Err;

@@ -102,6 +102,8 @@ struct TChild {
 
 }  // namespace
 
+const char* WhyNoProcesses() { return nullptr; }
+
 TProcessRun RunFramesProgram(const std::vector<std::string>& arguments, const std::string& folder) {
   TChild child(ProgramBesideTests(WIRECUBE_FRAMES_PROGRAM), arguments, folder);
   TProcessRun run;

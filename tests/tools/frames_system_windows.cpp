@@ -118,6 +118,8 @@ BOOL WINAPI IgnoreConsoleEvent(DWORD) { return TRUE; }
 
 }  // namespace
 
+const char* WhyNoProcesses() { return nullptr; }
+
 TProcessRun RunFramesProgram(const std::vector<std::string>& arguments, const std::string& folder) {
   TChild child(ProgramBesideTests(WIRECUBE_FRAMES_PROGRAM), arguments, folder, 0);
   TProcessRun run;

@@ -218,6 +218,7 @@ TEST(FramesTrace, VerticesFollowEachFrameFigureByFigure) {
 // A reader that stops reading, as `| head` does: the run ends there, said
 // alike on every system.
 TEST(FramesTrace, AReaderThatStopsReadingIsABrokenPipe) {
+  if (const char* why = WhyNoProcesses()) GTEST_SKIP() << why;
   std::FILE* out = PipeWithoutReader();
   ASSERT_NE(out, nullptr);
   TFramesRun run = RunFramesWritingTo(out, nullptr, {"--script", "start; tick 50"});

@@ -1,0 +1,40 @@
+// The frame driver's tests where the driver is WebAssembly under node: one
+// process with no other program to start, no signals to send it, no pipes
+// and no limits on files, so the tests that need them are skipped.
+#include <unistd.h>
+
+#include "frames_system.h"
+
+const char* WhyNoProcesses() {
+  return "a WebAssembly program under node starts no other program, and has no signals, pipes or file limits";
+}
+
+TProcessRun RunFramesProgram(const std::vector<std::string>&, const std::string&) { return {}; }
+
+std::vector<TInterruption> Interruptions() { return {{"SIGTERM", 15}}; }
+
+struct THeldFrames::TProcess {};
+
+THeldFrames::THeldFrames(const std::vector<std::string>&, const std::string&) {}
+
+THeldFrames::~THeldFrames() = default;
+
+::testing::AssertionResult THeldFrames::WaitUntilHeld() { return ::testing::AssertionFailure() << WhyNoProcesses(); }
+
+void THeldFrames::Interrupt(const TInterruption&) {}
+
+::testing::AssertionResult THeldFrames::EndedBy(const TInterruption&) {
+  return ::testing::AssertionFailure() << WhyNoProcesses();
+}
+
+std::FILE* PipeWithoutReader() { return nullptr; }
+
+std::string ThisProcessId() { return std::to_string(::getpid()); }
+
+struct TPartWayFailure::TState {};
+
+TPartWayFailure::TPartWayFailure(const std::string&) {}
+
+TPartWayFailure::~TPartWayFailure() = default;
+
+const char* TPartWayFailure::Reason() { return WhyNoProcesses(); }
