@@ -20,7 +20,6 @@ var WirecubeLibrary = {
     nodes: [null],
     queue: [],
     waiter: null,
-    frames: 0,
 
     add: function(element) {
       Wirecube.nodes.push(element);
@@ -115,6 +114,9 @@ var WirecubeLibrary = {
       return windows.length ? windows[windows.length - 1] : null;
     },
     onKey: function(event) {
+      // A key a dialog has taken is not the window's, even once the program
+      // (run again as the dialog answered) has closed that dialog.
+      if (event.defaultPrevented || event.target.closest && event.target.closest('dialog')) return;
       var frame = Wirecube.activeWindow();
       if (!frame || event.altKey || event.ctrlKey || event.metaKey) return;
       var focus = document.activeElement;
@@ -343,7 +345,8 @@ var WirecubeLibrary = {
     }
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
-    document.documentElement.setAttribute('data-wirecube-frames', ++Wirecube.frames);
+    // Counted for whoever watches the page (its tests, the run script).
+    canvas.setAttribute('data-frames', (canvas._wcFrames = (canvas._wcFrames || 0) + 1));
   },
 
   wirecube_timer_new: function(target, interval) {
