@@ -29,10 +29,11 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 @contextlib.contextmanager
-def served(folder):
-    """Serves folder on 127.0.0.1 at a free port; yields its URL, ending in /."""
+def served(folder, port=0):
+    """Serves folder on 127.0.0.1 at port (0: a free one); yields its URL,
+    ending in /."""
     handler = functools.partial(_QuietHandler, directory=str(folder))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
