@@ -149,6 +149,34 @@ close_and_check_exit() {
   [[ ! -s "$work/stdout" ]] || fail "unexpected output: $(head -c 200 "$work/stdout")"
 }
 
+# A press of "Поехали!!!" spins the cube before the navy background, the
+# panel painted over the image's lower part; waits up to S seconds for each.
+check_start_spins() {
+  local seconds=$1 after
+  xsession_click "$window" "${start_button[@]}"
+  after=$(e2e_wait_for "$seconds" after cube_drawn) || fail "the cube did not appear: $(colour_reach "$after" FFFF00)"
+  [[ $(pixel_at "$after" 5 5) == 000080 ]] || fail "the background is not navy"
+  [[ $(pixel_at "$after" $((image_width - 7)) $((panel_top - 8))) == 000080 ]] || fail "the background does not fill the image"
+  [[ $(pixel_at "$after" $((panel_left + 3)) $((image_height - 5))) != 000080 ]] || fail "the panel is not painted over the image"
+  [[ $(pixel_at "$after" $((panel_left - 5)) $((image_height - 5))) == 000080 ]] || fail "the image does not show beside the panel"
+  e2e_wait_for "$seconds" later differs_from "$after" >/dev/null || fail "the cube does not turn"
+}
+
+# The keyboard alone: Return on the focused start button starts the cube,
+# Tab lands on "ZYX" and Up chooses "Z", Shift+Tab goes back to the start
+# button and Return puts the cube back as built, now turning about z. Waits
+# up to S seconds for each.
+check_keyboard_chooses_z() {
+  local seconds=$1 shot
+  activate "$window"
+  xdotool key Return
+  e2e_wait_for "$seconds" started cube_drawn >/dev/null || fail "Return did not start the cube"
+  xdotool key Tab Up shift+Tab Return
+  shot=$(e2e_wait_for "$seconds" z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
+  shot=$(e2e_wait_for "$seconds" z differs_from "$shot") || fail "the square does not turn"
+  turning_about_z "$shot" || fail "no longer turning about z: $(colour_reach "$shot" FFFF00)"
+}
+
 # The client area at the laid-out size, kept whatever the user asks.
 check_fixed_size() {
   local size="${image_width}x${image_height}"

@@ -127,6 +127,15 @@ TEST_F(Keyboard, TabAndShiftTabSkipADisabledButton) {
   EXPECT_EQ(FocusAfterEachPress(TSeamKey::ShiftTab, 2), backward);
 }
 
+// A control that goes takes its place in the chain with it.
+TEST_F(Keyboard, ADestroyedButtonLeavesTheTabChain) {
+  INativeControl* const plus = Form1->Button1->Handle();
+  delete Form1->Button3;
+  Form1->Button3 = nullptr;
+  const std::vector<INativeControl*> forward = {Item(3), plus, Form1->Button4->Handle()};
+  EXPECT_EQ(FocusAfterEachPress(TSeamKey::Tab, 3), forward);
+}
+
 // Captions are shown as they are: "&" marks no letter that a key would
 // press, with Alt or, where the focus is on a button, alone.
 TEST_F(Keyboard, AnAmpersandInACaptionMakesNoAccelerator) {

@@ -6,10 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Reads text on with readMore (which appends what came, false at the end)
+// until a whole line that starts with prefix has come (true) or to the end
+// (false; an empty prefix reads to the end).
+inline bool ReadUntilLine(const std::string& prefix, std::string& text, const std::function<bool(std::string&)>& readMore) {
+  size_t line = 0;
+  for (;;) {
+    for (size_t end; !prefix.empty() && (end = text.find('\n', line)) != std::string::npos; line = end + 1) {
+      if (text.compare(line, prefix.size(), prefix) == 0) return true;
+    }
+    if (!readMore(text)) return false;
+  }
+}
 
 struct TProcessRun {
   int Status = -1;

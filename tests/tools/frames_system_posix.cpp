@@ -82,17 +82,15 @@ struct TChild {
   // prefix has come (true) or to its end (false; an empty prefix reads to
   // the end).
   bool ReadUntil(const std::string& prefix, std::string& text) {
-    size_t line = 0;
-    char block[4096];
-    for (;;) {
-      for (size_t end; !prefix.empty() && (end = text.find('\n', line)) != std::string::npos; line = end + 1) {
-        if (text.compare(line, prefix.size(), prefix) == 0) return true;
+    return ReadUntilLine(prefix, text, [this](std::string& more) {
+      char block[4096];
+      ssize_t got;
+      while ((got = ::read(ErrPipe, block, sizeof block)) < 0 && errno == EINTR) {
       }
-      const ssize_t got = ::read(ErrPipe, block, sizeof block);
-      if (got < 0 && errno == EINTR) continue;
       if (got <= 0) return false;
-      text.append(block, static_cast<size_t>(got));
-    }
+      more.append(block, static_cast<size_t>(got));
+      return true;
+    });
   }
 
   void Wait() {

@@ -94,16 +94,13 @@ struct TChild {
   // prefix has come (true) or to its end (false; an empty prefix reads to
   // the end).
   bool ReadUntil(const std::string& prefix, std::string& text) {
-    size_t line = 0;
-    char block[4096];
-    for (;;) {
-      for (size_t end; !prefix.empty() && (end = text.find('\n', line)) != std::string::npos; line = end + 1) {
-        if (text.compare(line, prefix.size(), prefix) == 0) return true;
-      }
+    return ReadUntilLine(prefix, text, [this](std::string& more) {
+      char block[4096];
       DWORD got = 0;
       if (!ReadFile(ErrPipe, block, sizeof block, &got, nullptr) || got == 0) return false;
-      text.append(block, got);
-    }
+      more.append(block, got);
+      return true;
+    });
   }
 
   DWORD Wait() {

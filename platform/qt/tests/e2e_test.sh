@@ -50,17 +50,10 @@ start_spinning() {
 
 case_spins() {
   launch
-  local before after later
+  local before
   before=$(e2e_shot before)
   [[ $(colour_reach "$before" FFFF00 | cut -d' ' -f1) -eq 0 ]] || fail "something was drawn before the start"
-  xsession_click "$window" "${start_button[@]}"
-  after=$(e2e_wait_for 30 after cube_drawn) || fail "the cube did not appear: $(colour_reach "$after" FFFF00)"
-  [[ $(pixel_at "$after" 5 5) == 000080 ]] || fail "the background is not navy"
-  [[ $(pixel_at "$after" $((image_width - 7)) $((panel_top - 8))) == 000080 ]] || fail "the background does not fill the image"
-  # The panel is painted over the lower part of the image.
-  [[ $(pixel_at "$after" $((panel_left + 3)) $((image_height - 5))) != 000080 ]] || fail "the panel is not painted over the image"
-  [[ $(pixel_at "$after" $((panel_left - 5)) $((image_height - 5))) == 000080 ]] || fail "the image does not show beside the panel"
-  e2e_wait_for 30 later differs_from "$after" >/dev/null || fail "the cube does not turn"
+  check_start_spins 30
   close_and_check_end
 }
 
@@ -77,20 +70,11 @@ case_axis_z() {
   close_and_check_end
 }
 
-# The keyboard alone: Return on the focused start button starts the cube,
-# Tab lands on "ZYX" and Up chooses "Z", Shift+Tab goes back to the start
-# button and Return puts the cube back as built, now turning about z; then
-# Tab and Down choose "ZYX" again.
+# The keyboard alone (see check_keyboard_chooses_z); then Tab and Down
+# choose "ZYX" again.
 case_keyboard() {
   launch
-  activate "$window"
-  xdotool key Return
-  e2e_wait_for 30 started cube_drawn >/dev/null || fail "Return did not start the cube"
-  xdotool key Tab Up shift+Tab Return
-  local shot
-  shot=$(e2e_wait_for 30 z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
-  shot=$(e2e_wait_for 30 z differs_from "$shot") || fail "the square does not turn"
-  turning_about_z "$shot" || fail "no longer turning about z: $(colour_reach "$shot" FFFF00)"
+  check_keyboard_chooses_z 30
   xdotool key Tab Down
   e2e_wait_for 30 compound not_turning_about_z >/dev/null || fail "Down did not choose the compound turn"
   close_and_check_end

@@ -7,6 +7,7 @@
 # and the installed program starting and ending cleanly.
 #   package_test.sh CPACK CPACK_CONFIG VERSION APP_ID
 set -uo pipefail
+source "$(dirname "$0")/signals.sh"
 cpack=$1 config=$2 version=$3 id=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -122,8 +123,7 @@ grep -v "running with root privileges" <<<"$lintian_report"
   fail "wirecube-frames --version: $("$root/usr/bin/wirecube-frames" --version 2>&1)"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work HOME=$work "$root/usr/bin/wirecube" >"$work/out.log" 2>&1 &
 pid=$!
-sleep 2
-if kill -0 "$pid" 2>/dev/null; then
+if wait_for_end_signals "$pid"; then
   kill -TERM "$pid"
   wait "$pid"
   status=$?

@@ -28,21 +28,10 @@ case_fixed_size() {
 
 case_spins() {
   launch
-  local before face after
-  # Wine paints the window a moment after mapping it.
-  before=$(e2e_wait_for 60 before window_painted) || fail "the window was not painted"
-  face=$(pixel_at "$before" 5 5)
-  [[ $(colour_reach "$before" FFFF00 | cut -d' ' -f1) -eq 0 ]] || fail "something yellow was drawn before the start"
-  [[ $(colour_reach "$before" "$face" | cut -d' ' -f1) -eq $((image_width * panel_top)) ]] ||
-    fail "the image area is not all the window's colour $face before the start"
-  xsession_click "$window" "${start_button[@]}"
-  after=$(e2e_wait_for 60 after cube_drawn) || fail "the cube did not appear: $(colour_reach "$after" FFFF00)"
-  [[ $(pixel_at "$after" 5 5) == 000080 ]] || fail "the background is not navy"
-  [[ $(pixel_at "$after" $((image_width - 7)) $((panel_top - 8))) == 000080 ]] || fail "the background does not fill the image"
-  # The panel is painted over the lower part of the image.
-  [[ $(pixel_at "$after" $((panel_left + 3)) $((image_height - 5))) != 000080 ]] || fail "the panel is not painted over the image"
-  [[ $(pixel_at "$after" $((panel_left - 5)) $((image_height - 5))) == 000080 ]] || fail "the image does not show beside the panel"
-  e2e_wait_for 60 later differs_from "$after" >/dev/null || fail "the cube does not turn"
+  # Wine paints the window a moment after mapping it: then the image area
+  # shows nothing but the window's colour.
+  e2e_wait_for 60 before window_painted >/dev/null || fail "the image area is not all the window's colour before the start"
+  check_start_spins 60
   close_and_check_exit
 }
 
@@ -53,19 +42,10 @@ window_painted() {
   [[ $(colour_reach "$1" "$face" | cut -d' ' -f1) -eq $((image_width * panel_top)) ]]
 }
 
-# The keyboard alone: Return on the focused start button starts the cube,
-# Tab lands on "ZYX" and Up chooses "Z", Shift+Tab goes back to the start
-# button and Return puts the cube back as built, now turning about z.
+# The keyboard alone (see check_keyboard_chooses_z).
 case_keyboard() {
   launch
-  activate "$window"
-  xdotool key Return
-  e2e_wait_for 60 started cube_drawn >/dev/null || fail "Return did not start the cube"
-  xdotool key Tab Up shift+Tab Return
-  local shot
-  shot=$(e2e_wait_for 60 z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
-  shot=$(e2e_wait_for 60 z differs_from "$shot") || fail "the square does not turn"
-  turning_about_z "$shot" || fail "no longer turning about z: $(colour_reach "$shot" FFFF00)"
+  check_keyboard_chooses_z 60
   close_and_check_exit
 }
 
