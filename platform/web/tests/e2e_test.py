@@ -235,6 +235,10 @@ def case_colour_dialog(page, frames):
     page.wait_frames(after + 2)
     _, rows = page.drawing()
     check(rows[5][5] == (0x20, 0x80, 0x40), "Cancel changed the background to %r" % (rows[5][5],))
+    # The program is back in its own loop: the window answers again.
+    open_colour_dialog(page)
+    page.click(page.driver.find_element(By.CSS_SELECTOR, "dialog[open] .wc-cancel"))
+    page.wait("return !document.querySelector('dialog[open]')")
 
 
 def case_speed_limits(page, frames):
