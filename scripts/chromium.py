@@ -49,17 +49,19 @@ CHROMIUM_FLAGS = [
     "--disable-default-apps", "--disable-extensions", "--no-default-browser-check",
     # The page's timers run at their pace whatever the page's visibility.
     "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-    "--force-device-scale-factor=1", "--hide-scrollbars", "--lang=en-US",
+    "--hide-scrollbars", "--lang=en-US",
 ]
 
 
 @contextlib.contextmanager
-def browser(width=1280, height=900, extra_flags=()):
-    """A headless Chromium under Selenium with a profile of its own."""
+def browser(width=1280, height=900, scale=1, extra_flags=()):
+    """A headless Chromium under Selenium with a profile of its own, on a
+    screen of scale device pixels to the CSS pixel."""
     profile = tempfile.mkdtemp(prefix="wirecube-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for flag in CHROMIUM_FLAGS + ["--window-size=%d,%d" % (width, height), "--user-data-dir=" + profile]:
+    for flag in CHROMIUM_FLAGS + ["--window-size=%d,%d" % (width, height), "--force-device-scale-factor=%g" % scale,
+                                  "--user-data-dir=" + profile]:
         options.add_argument(flag)
     for flag in extra_flags:
         options.add_argument(flag)

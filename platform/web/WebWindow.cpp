@@ -5,6 +5,7 @@
 #include "platform/web/WebWindow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/web/WebControl.h"
 
@@ -43,11 +44,25 @@ void TWebWindow::SetTabChain(const std::vector<INativeControl*>& chain) {
   for (INativeControl* control : chain) TabChain.push_back(static_cast<TWebControl*>(control));
 }
 
-void TWebWindow::Show() { wirecube_window_show(Node); }
+// A hidden element takes no focus: what the window was given before it was
+// shown, it takes as it shows.
+void TWebWindow::Show() {
+  wirecube_window_show(Node);
+  Shown = true;
+  if (FocusOnShow != nullptr) wirecube_focus(std::exchange(FocusOnShow, nullptr)->Node);
+}
 
-void TWebWindow::Focus(INativeControl& control) { wirecube_focus(static_cast<TWebControl&>(control).Node); }
+void TWebWindow::Focus(INativeControl& control) {
+  auto& web = static_cast<TWebControl&>(control);
+  if (Shown) {
+    wirecube_focus(web.Node);
+  } else {
+    FocusOnShow = &web;
+  }
+}
 
 TWebControl* TWebWindow::Focused() const {
+  if (!Shown) return FocusOnShow;
   const int node = wirecube_focused(Node);
   for (TWebControl* control : Controls) {
     if (control->Node == node) return control;
@@ -60,6 +75,7 @@ INativeControl* TWebWindow::FocusedControl() { return Focused(); }
 void TWebWindow::ControlMade(TWebControl& control) { Controls.push_back(&control); }
 
 void TWebWindow::ControlGone(TWebControl& control) {
+  if (FocusOnShow == &control) FocusOnShow = nullptr;
   for (auto* list : {&Controls, &TabChain}) list->erase(std::remove(list->begin(), list->end(), &control), list->end());
 }
 

@@ -52,4 +52,6 @@ class TWebWindow : public INativeWindow, private IWebEventTarget {
   const int Target;
   std::vector<TWebControl*> Controls;
   std::vector<TWebControl*> TabChain;
+  bool Shown = false;
+  TWebControl* FocusOnShow = nullptr;
 };

@@ -146,14 +146,18 @@ var WirecubeLibrary = {
         document.querySelectorAll('.wc-window').forEach(Wirecube.place);
       });
     },
-    // The frame at its position, kept within the page where it fits, on
-    // whole device pixels so that the drawing's pixels meet the screen's.
+    // The frame at its position, kept within the page where it fits, with
+    // its client area on whole device pixels, so that the drawing's pixels
+    // meet the screen's wherever the ratio is a whole number.
     place: function(frame) {
       var ratio = window.devicePixelRatio || 1;
       var left = Math.max(0, Math.min(frame._wcLeft, window.innerWidth - frame.offsetWidth));
       var top = Math.max(0, Math.min(frame._wcTop, window.innerHeight - frame.offsetHeight));
-      frame.style.left = Math.round(left * ratio) / ratio + 'px';
-      frame.style.top = Math.round(top * ratio) / ratio + 'px';
+      frame.style.left = left + 'px';
+      frame.style.top = top + 'px';
+      var client = frame._wcClient.getBoundingClientRect();
+      frame.style.left = left + Math.round(client.left * ratio) / ratio - client.left + 'px';
+      frame.style.top = top + Math.round(client.top * ratio) / ratio - client.top + 'px';
     },
   },
 

@@ -306,12 +306,55 @@ def case_accessibility(page, frames):
     check(("image", "Wireframe cube") in named, "the drawing is not an image named \"Wireframe cube\"")
 
 
+def case_high_density(page, frames):
+    """On a screen of two device pixels to the CSS pixel, each pixel of the
+    drawing and of the panel's picture is a whole two-by-two square of the
+    screen's, unsmoothed."""
+    check(page.run("return devicePixelRatio") == 2, "not a screen of ratio 2")
+    page.click(page.button("Поехали!!!"))
+    page.wait_frames(2)
+    box = page.run("var r = %s.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]" % DRAWING)
+    check(all(float(v * 2).is_integer() for v in box), "the drawing lies across device pixels: %r" % box)
+    check(box[2:] == [WIDTH, HEIGHT], "the drawing is %r CSS pixels" % box[2:])
+
+    def screen(x, y, width, height):
+        shot = page.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
+            "x": x, "y": y, "width": width, "height": height, "scale": 1}})
+        return png_pixels(base64.b64decode(shot["data"]))[2]
+
+    # The middle of the drawing, where the cube's lines are; taken again if
+    # a frame came between the two looks.
+    left, top = WIDTH // 2 - 50, HEIGHT // 2 - 50
+    for _ in range(50):
+        before = page.frames()
+        shown = screen(box[0] + left, box[1] + top, 100, 100)
+        frames_now, rows = page.drawing()
+        if frames_now == before:
+            break
+    else:
+        raise Failure("a frame came between every two looks")
+    wrong = sum(shown[y][x] != rows[top + y // 2][left + x // 2] for y in range(200) for x in range(200))
+    check(wrong == 0, "%d of the screen's pixels differ from the drawing's, doubled" % wrong)
+
+    picture = "document.querySelector('.wc-panel .wc-image canvas')"
+    at = page.run("var r = %s.getBoundingClientRect(); return [r.left, r.top]" % picture)
+    encoded = page.run("var c = %s; var d = c.getContext('2d').getImageData(0, 0, 72, 57).data;"
+                       "var s = ''; for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);"
+                       "return btoa(s);" % picture)
+    raw = base64.b64decode(encoded)
+    shown = screen(at[0], at[1], 72, 57)
+    wrong = sum(shown[y][x] != tuple(raw[((y // 2) * 72 + x // 2) * 3:((y // 2) * 72 + x // 2) * 3 + 3])
+                for y in range(114) for x in range(144))
+    check(wrong == 0, "%d of the screen's pixels differ from the panel's picture, doubled" % wrong)
+
+
 CASES = {name[5:]: case for name, case in globals().items() if name.startswith("case_")}
 
 
 def main(argv):
     site, host_frames, name = argv[1], argv[2], argv[3]
-    with tempfile.TemporaryDirectory() as work, served(site) as url, browser() as driver:
+    scale = 2 if name == "high_density" else 1
+    with tempfile.TemporaryDirectory() as work, served(site) as url, browser(scale=scale) as driver:
         try:
             CASES[name](Page(driver, url), Frames(host_frames, work))
         except Failure as failure:
