@@ -268,6 +268,8 @@ def case_close(page, frames):
     ended = page.run("return performance.now()")
     time.sleep(0.5)  # what must not happen: a frame after the end
     check(page.run("return document.querySelectorAll('canvas[data-frames]').length") == 0, "a frame was shown after the end")
+    # Nothing of the program goes on ticking in the page: nothing queues.
+    check(page.run("return Wirecube.queue.length") == 0, "the page still queues events for the ended program")
     check(page.run("return performance.now()") - ended >= 400, "the page's clock stood still")
     page.wait("return document.querySelector('.wc-ended')")
     page.click(page.driver.find_element(By.XPATH, '//div[@class="wc-ended"]/button'))
