@@ -200,7 +200,8 @@ def case_keyboard(page, frames):
     page.keys(Keys.RETURN)
     page.wait_frames(before + 3)
     shown, rows = page.drawing()
-    since = frames.matching(rows, "axis Z; start; tick %d", shown - before, spread=3)
+    # Frames of the run before may have come between the count and the key.
+    since = frames.matching(rows, "axis Z; start; tick %d", shown - before, spread=max(3, shown - before))
     check(since is not None, "the frames after the restart are not those of a cube turning about z as built")
     count, farthest = reach(rows, YELLOW)
     check(count > 500 and 172 <= farthest <= 179, "not the square outline of a turn about z: %d %.1f" % (count, farthest))
