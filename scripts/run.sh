@@ -3,8 +3,29 @@
 # display it shows the program working anyway: it runs it on a virtual X
 # display, presses "Поехали!!!", lets the cube spin for a few seconds and
 # saves a screenshot.
+#   scripts/run.sh           the desktop program (Qt)
+#   scripts/run.sh --web     the page: built for WebAssembly and served on
+#                            http://127.0.0.1:PORT/ (WIRECUBE_PORT, or a
+#                            free port); without a display, a screenshot
+#                            from headless Chromium, then it ends
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [[ "${1:-}" == "--web" ]]; then
+  bash scripts/setup.sh --web
+  werror=OFF
+  if [[ "${CI:-}" == "true" ]]; then werror=ON; fi
+  cmake -S . -B build-web-release -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DWIRECUBE_TESTS=OFF -DWIRECUBE_BENCH=OFF -DWIRECUBE_WERROR=$werror >/dev/null
+  cmake --build build-web-release --target wirecube_web_site
+  site=$(ls -d build-web-release/wirecube-*-web)
+  serve=(/usr/bin/python3 scripts/serve_page.py "$site" --port "${WIRECUBE_PORT:-0}")
+  if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+    exec "${serve[@]}"
+  fi
+  echo "No display: the page in headless Chromium."
+  exec "${serve[@]}" --screenshot "$PWD/build-web-release/wirecube-web-screenshot.png"
+fi
 
 bash scripts/setup.sh
 werror=OFF

@@ -2,6 +2,8 @@
 # Installs what building, running and testing wirecube need on Debian 12,
 # skipping what is already there. Run as root (or with sudo available).
 #   scripts/setup.sh          for the Linux program and its tests
+#   scripts/setup.sh --web    also the WebAssembly build and the browser
+#                             that shows its page and runs its tests
 #   scripts/setup.sh --all    also the fuzzer, and the 32-bit Linux, the
 #                             Windows and the WebAssembly builds with what
 #                             runs their tests
@@ -17,15 +19,19 @@ packages=(
   dpkg-dev file desktop-file-utils appstream lintian help2man man-db gzip
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
-if [[ "${1:-}" == "--all" ]]; then
-  packages+=(
-    clang libclang-rt-14-dev
-    g++-i686-linux-gnu qemu-user
-    g++-mingw-w64-i686-posix googletest wine wine64 wine32:i386
-    unzip
-    emscripten node-acorn
-  )
-fi
+web=(emscripten node-acorn chromium chromium-driver python3-selenium)
+case "${1:-}" in
+  --web) packages+=("${web[@]}") ;;
+  --all)
+    packages+=(
+      clang libclang-rt-14-dev
+      g++-i686-linux-gnu qemu-user
+      g++-mingw-w64-i686-posix googletest wine wine64 wine32:i386
+      unzip
+      "${web[@]}"
+    )
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,8 +10,10 @@
 #      virtual display (where a machine cannot run 32-bit code, the i686
 #      tests report as skipped, saying so), and each one's zip made and
 #      checked;
-#   6. WebAssembly (headless) under node: its tests, and its traces against
-#      the host's, byte for byte.
+#   6. WebAssembly: the frame driver and the unit tests under node, its
+#      traces against the host's, byte for byte; the program's page in
+#      headless Chromium: the conformance suite, end to end against the
+#      host's pictures, and the page's zip.
 #   scripts/test.sh            all of it
 #   scripts/test.sh --quick    the Linux build and its tests only
 set -euo pipefail
@@ -67,7 +69,8 @@ for arch in x86_64 i686; do
   ctest_on_display --test-dir "build-win-$arch" --output-on-failure -j "$jobs"
 done
 
-stage "WebAssembly under node"
+stage "WebAssembly under node and in headless Chromium"
 bash scripts/build.sh build-web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake -DWIRECUBE_BENCH=OFF \
   -DWIRECUBE_HOST_FRAMES="$host_frames"
-ctest --test-dir build-web --output-on-failure -j "$jobs"
+# The Windows headers are checked by the Linux build already.
+ctest --test-dir build-web --output-on-failure -j "$jobs" -LE portability

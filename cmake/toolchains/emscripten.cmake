@@ -27,5 +27,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT
   "-fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 \
 --pre-js ${CMAKE_CURRENT_LIST_DIR}/emscripten-node-environment.js")
 
-# Until the browser backend exists the program is built on the headless one.
-set(WIRECUBE_BACKEND headless CACHE STRING "The program's backend")
+# The program is a page (platform/web); the frame driver, the tests and the
+# benchmarks run on the headless backend under node as before.
+set(WIRECUBE_BACKEND web CACHE STRING "The program's backend")

@@ -1,0 +1,97 @@
+// The web application: display facts, the factories and the loop.
+#include "platform/web/WebApp.h"
+
+#include <array>
+
+#include "platform/core/Resources.h"
+#include "platform/web/WebControl.h"
+#include "platform/web/WebTimer.h"
+#include "platform/web/WebWindow.h"
+
+std::unique_ptr<INativeApp> CreateNativeApp(INativeEventSink& onEndRequest) {
+  return std::make_unique<TWebApp>(onEndRequest);
+}
+
+// In the page, where the program's window would have been, and on the
+// browser's console.
+void ReportFatalError(const std::string& text) noexcept { wirecube_report_fatal(text.c_str()); }
+
+TWebApp::TWebApp(INativeEventSink& onEndRequest) : FOnEndRequest(onEndRequest) {
+  FEndTarget = FEvents.Register(*this);
+  wirecube_end_target(FEndTarget);
+}
+
+TWebApp::~TWebApp() {
+  wirecube_end_target(0);
+  FEvents.Unregister(FEndTarget);
+}
+
+std::string TWebApp::ExecutableTitle() {
+  std::array<char, 256> name{};
+  wirecube_program_name(name.data(), static_cast<int>(name.size()));
+  return name.data();
+}
+
+// The browser's own colours for the user's scheme.
+TColor TWebApp::SystemColor(TSystemColorIndex index) { return wirecube_system_color(index) & 0xFFFFFFu; }
+
+int TWebApp::TextHeight(const TFontSpec& font) { return wirecube_text_height(font.Name.c_str(), font.Height); }
+
+std::string_view TWebApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
+
+std::unique_ptr<INativeWindow> TWebApp::MakeWindow(INativeEventSink& onClose) {
+  return std::make_unique<TWebWindow>(onClose, FEvents);
+}
+
+std::unique_ptr<INativeControl> TWebApp::MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
+                                                     INativeEventSink& events) {
+  return std::make_unique<TWebControl>(kind, static_cast<TWebWindow&>(window), static_cast<TWebControl*>(parent),
+                                       events, FEvents);
+}
+
+std::unique_ptr<INativeTimer> TWebApp::MakeTimer(int intervalMs, INativeEventSink& onTick) {
+  return std::make_unique<TWebTimer>(FEvents, intervalMs, onTick);
+}
+
+void TWebApp::RunLoop() {
+  FQuitting = false;
+  while (!FQuitting) FEvents.WaitAndDeliverOne();
+  FQuitting = false;
+}
+
+void TWebApp::Quit() {
+  FQuitting = true;
+  ++FQuits;
+}
+
+int TWebApp::RunModal(int dialog, std::uint32_t* color, std::uint32_t* custom) {
+  int result = -1;
+  {
+    const TWebModalScope modal(FEvents);
+    const int quits = FQuits;
+    while ((result = wirecube_dialog_result(dialog, color, custom)) < 0 && FQuits == quits) {
+      FEvents.WaitAndDeliverOne();
+    }
+  }
+  wirecube_dialog_close(dialog);
+  return result < 0 ? 0 : result;
+}
+
+bool TWebApp::PickColor(INativeWindow*, TColor& color, TCustomColors& custom) {
+  std::array<std::uint32_t, 16> offered{};
+  for (std::size_t i = 0; i < offered.size(); ++i) offered[i] = custom[i] & 0xFFFFFFu;
+  std::uint32_t chosen = color & 0xFFFFFFu;
+  std::array<std::uint32_t, 16> edited = offered;
+  if (RunModal(wirecube_colour_dialog_open(chosen, offered.data()), &chosen, edited.data()) != 1) return false;
+  color = chosen;
+  for (std::size_t i = 0; i < edited.size(); ++i) custom[i] = edited[i];
+  return true;
+}
+
+void TWebApp::ShowError(const std::string& caption, const std::string& text) {
+  RunModal(wirecube_error_box_open(caption.c_str(), text.c_str()), nullptr, nullptr);
+}
+
+void TWebApp::WebEvent(TWebEventKind kind, int) noexcept {
+  if (kind == TWebEventKind::EndRequest) FOnEndRequest.NativeEvent();
+}

@@ -1,0 +1,53 @@
+// The web backend: the program as a page. The window and its controls are
+// HTML elements, timers are the page's intervals, and the dialogs are modal
+// dialogs in the page.
+//
+// A page's loop never blocks, yet RunLoop, PickColor and ShowError are
+// blocking calls. The program is built with Asyncify: when a loop finds no
+// event to deliver, the program's whole stack is set aside and the page
+// runs; the next event queued brings it back where it was. Everything the
+// page reports is queued (library_wirecube.js) and delivered by whichever
+// loop runs, one event at a time.
+#pragma once
+
+#include "platform/core/Backend.h"
+#include "platform/web/WebEvents.h"
+
+class TWebApp : public INativeApp, private IWebEventTarget {
+ public:
+  explicit TWebApp(INativeEventSink& onEndRequest);
+  ~TWebApp() override;
+  TWebApp(const TWebApp&) = delete;
+  TWebApp& operator=(const TWebApp&) = delete;
+
+  std::string ExecutableTitle() override;
+  TColor SystemColor(TSystemColorIndex index) override;
+  // CSS pixels, 96 to the inch by definition.
+  int PixelsPerInch() override { return 96; }
+  int TextHeight(const TFontSpec& font) override;
+  std::string_view EmbeddedResource(std::string_view name) override;
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
+  std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
+                                              INativeEventSink& events) override;
+  std::unique_ptr<INativeTimer> MakeTimer(int intervalMs, INativeEventSink& onTick) override;
+  bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) override;
+  void ShowError(const std::string& caption, const std::string& text) override;
+  void RunLoop() override;
+  void Quit() override;
+
+  TWebEvents& Events() { return FEvents; }
+  // The number under which the page asks the program to end.
+  int EndRequestTarget() const { return FEndTarget; }
+
+ private:
+  void WebEvent(TWebEventKind kind, int arg) noexcept override;
+  // Delivers events until the dialog is answered, or until the program is
+  // asked to end meanwhile; closes it and returns its answer (0 cancelled).
+  int RunModal(int dialog, std::uint32_t* color, std::uint32_t* custom);
+
+  INativeEventSink& FOnEndRequest;
+  TWebEvents FEvents;
+  int FEndTarget = 0;
+  bool FQuitting = false;
+  int FQuits = 0;
+};

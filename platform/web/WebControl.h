@@ -1,0 +1,49 @@
+// A native control of the web backend: an HTML element in the window's
+// client area (a panel, a fieldset, a button, a labelled radio input or a
+// canvas).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Backend.h"
+#include "platform/web/WebEvents.h"
+
+class TWebWindow;
+
+class TWebControl : public INativeControl, private IWebEventTarget {
+ public:
+  TWebControl(TNativeKind kind, TWebWindow& window, TWebControl* parent, INativeEventSink& events,
+              TWebEvents& queue);
+  ~TWebControl() override;
+  TWebControl(const TWebControl&) = delete;
+  TWebControl& operator=(const TWebControl&) = delete;
+
+  void SetBounds(int left, int top, int width, int height) override;
+  void SetText(const std::string& text) override;
+  void SetEnabled(bool enabled) override;
+  void SetChecked(bool checked) override;
+  void SetTabStop(bool tabStop) override;
+  void Present(const TPixelBuffer& pixels) override;
+
+  // The user clicks the control, by mouse or key: an enabled one reports it.
+  void Click();
+
+  const TNativeKind Kind;
+  TWebControl* const Parent;
+  // The element's number in the page.
+  int Node = 0;
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  bool Enabled = true;
+  bool TabStop = false;
+
+ private:
+  void WebEvent(TWebEventKind kind, int arg) noexcept override;
+
+  TWebWindow& Window;
+  INativeEventSink& Events;
+  TWebEvents& Queue;
+  const int Target;
+  // The last frame as the page's canvas takes it.
+  std::vector<std::uint8_t> Rgba;
+};

@@ -1,0 +1,57 @@
+// The web backend's window: a frame in the page with a title bar and a
+// close box, the keyboard focus, and the keyboard rules every backend keeps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Backend.h"
+#include "platform/web/WebEvents.h"
+
+class TWebControl;
+
+class TWebWindow : public INativeWindow, private IWebEventTarget {
+ public:
+  TWebWindow(INativeEventSink& onClose, TWebEvents& queue);
+  ~TWebWindow() override;
+  TWebWindow(const TWebWindow&) = delete;
+  TWebWindow& operator=(const TWebWindow&) = delete;
+
+  void SetCaption(const std::string& caption) override;
+  void SetClientSize(int width, int height) override;
+  void SetPosition(int left, int top) override;
+  void SetColor(TColor rgb) override;
+  void SetFont(const TFontSpec& font) override;
+  void SetIcon(const TPixelBuffer& icon) override;
+  void SetTabChain(const std::vector<INativeControl*>& chain) override;
+  void Show() override;
+  void Focus(INativeControl& control) override;
+  INativeControl* FocusedControl() override;
+
+  // The user presses a key in the window; it goes to the focused control.
+  void PressKey(TWebKey key);
+
+  // Called by the window's controls as they come and go.
+  void ControlMade(TWebControl& control);
+  void ControlGone(TWebControl& control);
+
+  // The frame's number in the page.
+  int Node = 0;
+  TColor Color = 0;
+
+ private:
+  void WebEvent(TWebEventKind kind, int arg) noexcept override;
+  TWebControl* Focused() const;
+  // The next tab stop after (or before) position from in the chain, or null.
+  TWebControl* NextTabStop(int from, int step) const;
+  void ChooseInGroup(TWebControl& focused, int step);
+  int PositionOf(const TWebControl* control) const;
+
+  INativeEventSink& OnClose;
+  TWebEvents& Queue;
+  const int Target;
+  std::vector<TWebControl*> Controls;
+  std::vector<TWebControl*> TabChain;
+  bool Shown = false;
+  TWebControl* FocusOnShow = nullptr;
+};

@@ -1,0 +1,63 @@
+// How the window, its controls and the dialogs look in the page: a light
+// desktop scheme in the window's own colour (--wc-face), controls placed at
+// the laid-out pixels, and the drawing shown 1:1 without smoothing.
+mergeInto(LibraryManager.library, {
+  $WirecubeStyle: {
+    sheet: [
+      '.wc-window { position: absolute; --wc-face: ButtonFace; background: var(--wc-face);',
+      '  border: 1px solid #707070; box-shadow: 0 4px 16px rgba(0, 0, 0, 0.25); visibility: hidden; }',
+      '.wc-window.wc-shown { visibility: visible; }',
+      '.wc-titlebar, .wc-modal-title { display: flex; align-items: center; gap: 6px; height: 26px; padding: 0 0 0 6px;',
+      '  background: #fff; color: #000; font: 12px "DejaVu Sans", Arial, sans-serif; user-select: none; }',
+      '.wc-icon { width: 18px; height: 14px; image-rendering: pixelated; }',
+      '.wc-title, .wc-modal-caption { flex: 1; white-space: nowrap; overflow: hidden; }',
+      '.wc-close { width: 40px; height: 26px; border: 0; background: transparent; font: 13px sans-serif; }',
+      '.wc-close:hover { background: #e81123; color: #fff; }',
+      '.wc-client { position: relative; overflow: hidden; background: var(--wc-face); }',
+      '.wc-client * { box-sizing: border-box; }',
+      '.wc-panel, .wc-group, .wc-button, .wc-radio, .wc-image { position: absolute; margin: 0; z-index: 1; }',
+      '.wc-image { z-index: 0; pointer-events: none; overflow: hidden; }',
+      '.wc-image canvas { display: block; image-rendering: pixelated; }',
+      '.wc-panel { background: var(--wc-face); box-shadow: inset 1px 1px #fff, inset -1px -1px #a0a0a0; }',
+      '.wc-group { background: var(--wc-face); border: 0; padding: 0; min-inline-size: 0; }',
+      '.wc-group legend { position: absolute; left: 8px; top: 0; padding: 0 2px; line-height: 13px;',
+      '  background: var(--wc-face); z-index: 1; white-space: nowrap; }',
+      '.wc-frame { position: absolute; left: 0; right: 0; top: 6px; bottom: 0;',
+      '  border: 1px solid #a0a0a0; box-shadow: inset 1px 1px #fff, 1px 1px #fff; }',
+      '.wc-button { font: inherit; color: inherit; padding: 0; border: 1px solid #adadad; background: #e1e1e1;',
+      '  white-space: nowrap; overflow: hidden; }',
+      '.wc-button:hover:enabled { background: #e5f1fb; border-color: #0078d7; }',
+      '.wc-button:active:enabled { background: #cce4f7; }',
+      '.wc-button:disabled, .wc-radio.wc-disabled { color: #a0a0a0; }',
+      '.wc-button:focus-visible, .wc-radio input:focus-visible + span { outline: 1px dotted #000; outline-offset: -4px; }',
+      '.wc-radio input:focus-visible + span { outline-offset: 0; }',
+      '.wc-button:focus { outline: none; } .wc-button:focus-visible { outline: 1px dotted #000; }',
+      '.wc-radio { display: flex; align-items: center; gap: 4px; white-space: nowrap; }',
+      '.wc-radio input { margin: 0; width: 13px; height: 13px; flex: none; }',
+      '.wc-radio input:focus { outline: none; }',
+      'dialog.wc-modal { padding: 0; border: 1px solid #707070; background: #f0f0f0; color: #000;',
+      '  font: 12px "DejaVu Sans", Arial, sans-serif; box-shadow: 0 6px 24px rgba(0, 0, 0, 0.35); }',
+      'dialog.wc-modal::backdrop { background: transparent; }',
+      '.wc-modal-body { padding: 10px 12px; display: flex; flex-direction: column; gap: 8px; }',
+      '.wc-swatches { display: grid; grid-template-columns: repeat(8, 22px); gap: 4px; }',
+      '.wc-swatch { width: 22px; height: 18px; padding: 0; border: 1px solid #808080; }',
+      '.wc-swatch[aria-checked=true] { outline: 2px solid #000; outline-offset: 1px; }',
+      '.wc-swatch:focus-visible { outline: 2px dotted #0078d7; outline-offset: 1px; }',
+      '.wc-colour-row { display: flex; align-items: center; gap: 6px; }',
+      '.wc-preview { width: 40px; height: 22px; border: 1px solid #808080; }',
+      '.wc-buttons { display: flex; justify-content: flex-end; gap: 6px; }',
+      '.wc-buttons button, .wc-add { min-width: 75px; height: 23px; font: inherit; }',
+      '.wc-error-row { display: flex; align-items: flex-start; gap: 10px; max-width: 420px; }',
+      '.wc-error-icon { flex: none; width: 32px; height: 32px; border-radius: 50%; background: #e81123; color: #fff;',
+      '  font: bold 20px/32px sans-serif; text-align: center; }',
+      '.wc-error-text { white-space: pre-wrap; overflow-wrap: anywhere; padding-top: 8px; }',
+      '.wc-ended, .wc-fatal { margin: 40px auto; max-width: 420px; font: 14px "DejaVu Sans", Arial, sans-serif; }',
+      '.wc-fatal { color: #a00; white-space: pre-wrap; }',
+    ].join('\n'),
+    install: function() {
+      var style = document.createElement('style');
+      style.textContent = WirecubeStyle.sheet;
+      document.head.append(style);
+    },
+  },
+});
