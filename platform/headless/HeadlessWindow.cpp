@@ -1,4 +1,4 @@
-// The headless window and the keyboard rules every backend keeps.
+// The headless window: its focus, and the keys a user presses there.
 #include "platform/headless/HeadlessWindow.h"
 
 #include <algorithm>
@@ -29,60 +29,14 @@ int THeadlessWindow::PositionOf(const THeadlessControl* control) const {
   return it == TabChain.end() ? -1 : static_cast<int>(it - TabChain.begin());
 }
 
-bool THeadlessWindow::IsTabStop(const THeadlessControl& control) { return control.TabStop && control.Enabled; }
-
-THeadlessControl* THeadlessWindow::NextTabStop(int from, int step) const {
-  const int count = static_cast<int>(TabChain.size());
-  if (from < 0) from = step > 0 ? -1 : count;
-  for (int i = 1; i <= count; ++i) {
-    const int at = ((from + step * i) % count + count) % count;
-    if (IsTabStop(*TabChain[at])) return TabChain[at];
-  }
-  return nullptr;
-}
-
-void THeadlessWindow::ChooseInGroup(int step) {
-  std::vector<THeadlessControl*> group;
-  for (THeadlessControl* item : TabChain) {
-    if (item->Kind == TNativeKind::RadioButton && item->Parent == FFocused->Parent) group.push_back(item);
-  }
-  const int count = static_cast<int>(group.size());
-  const int at = static_cast<int>(std::find(group.begin(), group.end(), FFocused) - group.begin());
-  for (int i = 1; i < count; ++i) {
-    THeadlessControl* item = group[((at + step * i) % count + count) % count];
-    if (!item->Enabled) continue;
-    FFocused = item;
-    item->Click();
-    return;
-  }
-}
-
 void THeadlessWindow::PressKey(THeadlessKey key) {
-  const int position = PositionOf(FFocused);
-  switch (key) {
-    case THeadlessKey::Tab:
-    case THeadlessKey::ShiftTab:
-      if (THeadlessControl* next = NextTabStop(position, key == THeadlessKey::Tab ? 1 : -1)) FFocused = next;
-      return;
-    default: break;
+  std::vector<TChainEntry> chain;
+  for (const THeadlessControl* control : TabChain) {
+    chain.push_back({control->TabStop, control->Enabled, control->Kind == TNativeKind::RadioButton, control->Parent});
   }
-  if (FFocused == nullptr) return;
-  const bool radio = FFocused->Kind == TNativeKind::RadioButton;
-  switch (key) {
-    case THeadlessKey::Up:
-    case THeadlessKey::Left:
-      if (radio) ChooseInGroup(-1);
-      break;
-    case THeadlessKey::Down:
-    case THeadlessKey::Right:
-      if (radio) ChooseInGroup(1);
-      break;
-    case THeadlessKey::Space: FFocused->Click(); break;
-    case THeadlessKey::Return:
-      if (!radio) FFocused->Click();
-      break;
-    default: break;
-  }
+  const TKeyOutcome outcome = OutcomeOfKey(chain, PositionOf(FFocused), key);
+  if (outcome.Focus >= 0) FFocused = TabChain[outcome.Focus];
+  if (outcome.Click >= 0) TabChain[outcome.Click]->Click();
 }
 
 void THeadlessWindow::ControlGone(THeadlessControl& control) {

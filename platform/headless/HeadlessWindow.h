@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "platform/core/Backend.h"
+#include "platform/core/KeyboardRules.h"
 
 class THeadlessControl;
 
-enum class THeadlessKey { Tab, ShiftTab, Up, Down, Left, Right, Space, Return };
+using THeadlessKey = TChainKey;
 
 class THeadlessWindow : public INativeWindow {
  public:
@@ -45,10 +46,6 @@ class THeadlessWindow : public INativeWindow {
   bool Visible = false;
 
  private:
-  static bool IsTabStop(const THeadlessControl& control);
-  // The next tab stop after (or before) position from in the chain, or null.
-  THeadlessControl* NextTabStop(int from, int step) const;
-  void ChooseInGroup(int step);
   int PositionOf(const THeadlessControl* control) const;
 
   INativeEventSink& OnClose;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/KeyboardRules.h"
 #include "platform/web/WebControl.h"
 
 TWebWindow::TWebWindow(INativeEventSink& onClose, TWebEvents& queue)
@@ -84,55 +85,33 @@ int TWebWindow::PositionOf(const TWebControl* control) const {
   return it == TabChain.end() ? -1 : static_cast<int>(it - TabChain.begin());
 }
 
-TWebControl* TWebWindow::NextTabStop(int from, int step) const {
-  const int count = static_cast<int>(TabChain.size());
-  if (from < 0) from = step > 0 ? -1 : count;
-  for (int i = 1; i <= count; ++i) {
-    TWebControl* candidate = TabChain[((from + step * i) % count + count) % count];
-    if (candidate->TabStop && candidate->Enabled) return candidate;
+namespace {
+
+// The page's keys as the seam's keyboard rules name them.
+TChainKey ChainKeyOf(TWebKey key) {
+  switch (key) {
+    case TWebKey::Tab: return TChainKey::Tab;
+    case TWebKey::ShiftTab: return TChainKey::ShiftTab;
+    case TWebKey::Up: return TChainKey::Up;
+    case TWebKey::Down: return TChainKey::Down;
+    case TWebKey::Left: return TChainKey::Left;
+    case TWebKey::Right: return TChainKey::Right;
+    case TWebKey::Space: return TChainKey::Space;
+    case TWebKey::Return: return TChainKey::Return;
   }
-  return nullptr;
+  return TChainKey::Space;
 }
 
-void TWebWindow::ChooseInGroup(TWebControl& focused, int step) {
-  std::vector<TWebControl*> group;
-  for (TWebControl* item : TabChain) {
-    if (item->Kind == TNativeKind::RadioButton && item->Parent == focused.Parent) group.push_back(item);
-  }
-  const int count = static_cast<int>(group.size());
-  const int at = static_cast<int>(std::find(group.begin(), group.end(), &focused) - group.begin());
-  for (int i = 1; i < count; ++i) {
-    TWebControl* item = group[((at + step * i) % count + count) % count];
-    if (!item->Enabled) continue;
-    Focus(*item);
-    item->Click();
-    return;
-  }
-}
+}  // namespace
 
 void TWebWindow::PressKey(TWebKey key) {
-  TWebControl* focused = Focused();
-  if (key == TWebKey::Tab || key == TWebKey::ShiftTab) {
-    if (TWebControl* next = NextTabStop(PositionOf(focused), key == TWebKey::Tab ? 1 : -1)) Focus(*next);
-    return;
+  std::vector<TChainEntry> chain;
+  for (const TWebControl* control : TabChain) {
+    chain.push_back({control->TabStop, control->Enabled, control->Kind == TNativeKind::RadioButton, control->Parent});
   }
-  if (focused == nullptr) return;
-  const bool radio = focused->Kind == TNativeKind::RadioButton;
-  switch (key) {
-    case TWebKey::Up:
-    case TWebKey::Left:
-      if (radio) ChooseInGroup(*focused, -1);
-      break;
-    case TWebKey::Down:
-    case TWebKey::Right:
-      if (radio) ChooseInGroup(*focused, 1);
-      break;
-    case TWebKey::Space: focused->Click(); break;
-    case TWebKey::Return:
-      if (!radio) focused->Click();
-      break;
-    default: break;
-  }
+  const TKeyOutcome outcome = OutcomeOfKey(chain, PositionOf(Focused()), ChainKeyOf(key));
+  if (outcome.Focus >= 0) Focus(*TabChain[outcome.Focus]);
+  if (outcome.Click >= 0) TabChain[outcome.Click]->Click();
 }
 
 void TWebWindow::WebEvent(TWebEventKind kind, int arg) noexcept {

@@ -42,9 +42,6 @@ class TWebWindow : public INativeWindow, private IWebEventTarget {
  private:
   void WebEvent(TWebEventKind kind, int arg) noexcept override;
   TWebControl* Focused() const;
-  // The next tab stop after (or before) position from in the chain, or null.
-  TWebControl* NextTabStop(int from, int step) const;
-  void ChooseInGroup(TWebControl& focused, int step);
   int PositionOf(const TWebControl* control) const;
 
   INativeEventSink& OnClose;
