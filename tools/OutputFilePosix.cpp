@@ -91,8 +91,14 @@ bool WriteOutputFile(const std::string& path, std::string_view bytes, std::strin
     return false;
   }
   if (exists && !S_ISREG(old.st_mode)) return WriteInPlace(target, bytes, error);
-  // Refused as writing it in place would be; the superuser may.
-  if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return Fail(error, errno);
+  // Refused as writing it in place would be (the superuser may): asked by
+  // opening it so, which every system answers as it would answer a write,
+  // where some answer a mere question by the mode bits alone.
+  if (exists) {
+    const int probe = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (probe < 0) return Fail(error, errno);
+    ::close(probe);
+  }
 
   // Private until complete; a new file gets what the umask leaves.
   fs::path part;
