@@ -33,14 +33,7 @@ mergeInto(LibraryManager.library, {
       title.className = 'wc-modal-caption';
       title.id = id + '-caption';
       title.textContent = caption;
-      var close = document.createElement('button');
-      close.type = 'button';
-      close.className = 'wc-close';
-      close.tabIndex = -1;
-      close.setAttribute('aria-label', Wirecube.say('Close', 'Закрыть'));
-      close.textContent = '\u2715';
-      close.addEventListener('click', onCancel);
-      bar.append(title, close);
+      bar.append(title, Wirecube.closeBox(onCancel));
       var body = document.createElement('div');
       body.className = 'wc-modal-body';
       dialog.append(bar, body);

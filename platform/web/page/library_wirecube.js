@@ -104,6 +104,19 @@ var WirecubeLibrary = {
       }
     },
     lang: function() { return /^ru\b/i.test(navigator.language || '') ? 'ru' : 'en'; },
+    // A title bar's close box: a button, reached by the mouse and named
+    // for screen readers, that Tab passes over as on the desktop.
+    closeBox: function(onClick) {
+      var close = document.createElement('button');
+      close.type = 'button';
+      close.className = 'wc-close';
+      close.tabIndex = -1;
+      close.setAttribute('aria-label', Wirecube.say('Close', 'Закрыть'));
+      close.textContent = '\u2715';
+      close.addEventListener('click', onClick);
+      return close;
+    },
+
     say: function(en, ru) { return Wirecube.lang() === 'ru' ? ru : en; },
 
     // The window the keyboard talks to: the last one shown that is still
@@ -179,13 +192,7 @@ var WirecubeLibrary = {
     title.className = 'wc-title';
     title.id = 'wc-title-' + Wirecube.nodes.length;
     frame.setAttribute('aria-labelledby', title.id);
-    var close = document.createElement('button');
-    close.type = 'button';
-    close.className = 'wc-close';
-    close.tabIndex = -1;
-    close.setAttribute('aria-label', Wirecube.say('Close', 'Закрыть'));
-    close.textContent = '\u2715';
-    close.addEventListener('click', function() { Wirecube.post(Wirecube.Close, target); });
+    var close = Wirecube.closeBox(function() { Wirecube.post(Wirecube.Close, target); });
     bar.append(icon, title, close);
     var client = document.createElement('div');
     client.className = 'wc-client';
