@@ -130,13 +130,17 @@ bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text,
   return false;
 }
 
-std::optional<std::string> OverlappingFiles(const TFramesOptions& options) {
+std::optional<std::string> OverlappingFiles(const TFramesOptions& options, std::FILE* in) {
   const auto same = [](const std::string& one, const std::string& other) {
     return SameFile(PathFromUtf8(one), PathFromUtf8(other));
   };
   for (const auto& [option, file] : {std::pair{"--png", &options.PngFile}, std::pair{"--gif", &options.GifFile}}) {
     if (!file->empty() && options.Source == TFramesOptions::TSource::File && same(*file, options.Script)) {
       return std::string(option) + " " + Quoted(*file) + " names the script file";
+    }
+    if (!file->empty() && options.Source == TFramesOptions::TSource::StandardInput &&
+        StreamReadsFile(in, PathFromUtf8(*file))) {
+      return std::string(option) + " " + Quoted(*file) + " is the script file on standard input";
     }
   }
   if (!options.PngFile.empty() && !options.GifFile.empty() && same(options.PngFile, options.GifFile)) {

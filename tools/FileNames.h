@@ -23,3 +23,7 @@ bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& targe
 // same file, through a link or spelled another way, or one not made yet
 // under the same name in the same folder.
 bool SameFile(const std::filesystem::path& one, const std::filesystem::path& other);
+
+// Whether a stream reads the very file path leads to: standard input
+// redirected from a file the program is about to replace.
+bool StreamReadsFile(std::FILE* stream, const std::filesystem::path& path);

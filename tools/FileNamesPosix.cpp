@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -58,6 +59,13 @@ bool FollowLinks(const fs::path& path, fs::path& target, std::string& error) {
   }
   error = std::strerror(ELOOP);
   return false;
+}
+
+bool StreamReadsFile(std::FILE* stream, const fs::path& path) {
+  struct stat status {};
+  if (::fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  TIdentity file;
+  return Identify(path, file) && file.Name.empty() && file.Device == status.st_dev && file.Inode == status.st_ino;
 }
 
 bool SameFile(const fs::path& one, const fs::path& other) {

@@ -2,6 +2,8 @@
 // files told apart by volume and file index.
 #include <windows.h>
 
+#include <io.h>
+
 #include "tools/FileNames.h"
 #include "tools/WindowsErrors.h"
 
@@ -25,14 +27,21 @@ struct TIdentity {
   std::wstring Name;  // empty for a file that exists
 };
 
+bool IdentifyHandle(HANDLE file, TIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileInformationByHandle(file, &information) == 0) return false;
+  identity.Volume = information.dwVolumeSerialNumber;
+  identity.Index = ULONGLONG{information.nFileIndexHigh} << 32 | information.nFileIndexLow;
+  return true;
+}
+
 bool IdentifyExisting(const fs::path& path, TIdentity& identity) {
   const HANDLE file = OpenToLookAt(path);
   if (file == INVALID_HANDLE_VALUE) return false;
-  BY_HANDLE_FILE_INFORMATION information{};
-  const bool known = GetFileInformationByHandle(file, &information) != 0;
+  const bool known = IdentifyHandle(file, identity);
+  const DWORD code = GetLastError();
   CloseHandle(file);
-  identity.Volume = information.dwVolumeSerialNumber;
-  identity.Index = ULONGLONG{information.nFileIndexHigh} << 32 | information.nFileIndexLow;
+  SetLastError(code);
   return known;
 }
 
@@ -79,6 +88,15 @@ bool FollowLinks(const fs::path& path, fs::path& target, std::string& error) {
   name.resize(length);
   target = name;
   return true;
+}
+
+bool StreamReadsFile(std::FILE* stream, const fs::path& path) {
+  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK) return false;
+  TIdentity read;
+  TIdentity file;
+  return IdentifyHandle(handle, read) && Identify(path, file) && file.Name.empty() && read.Volume == file.Volume &&
+         read.Index == file.Index;
 }
 
 bool SameFile(const fs::path& one, const fs::path& other) {

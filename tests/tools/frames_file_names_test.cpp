@@ -130,4 +130,34 @@ INSTANTIATE_TEST_SUITE_P(
                  "--png @cube.png and --gif @cube.gif name the same file"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// "wirecube-frames --png s.txt < s.txt": the script comes from standard
+// input, so only the open stream can tell.
+TEST(FramesFileNames, AnOutputOverTheScriptOnStandardInputIsRefused) {
+  const TTestFolder folder;
+  WriteFile(folder / "s.txt", "start; tick");
+  WriteFile(folder / "other.txt", "start; tick");
+  std::vector<const char*> options{"--png"};
+  if (CanWriteGif()) options.push_back("--gif");
+  for (const char* option : options) {
+    SCOPED_TRACE(option);
+    std::FILE* in = std::fopen((folder / "s.txt").c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    const TFramesRun run = RunFramesReading(in, {option, folder / "s.txt"});
+    std::fclose(in);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err, "wirecube-frames: " + std::string(option) + " " + Quoted(folder / "s.txt") +
+                           " is the script file on standard input\n");
+    EXPECT_TRUE(run.Out.empty()) << "something played";
+    EXPECT_TRUE(ReadFile(folder / "s.txt") == "start; tick") << "the script was overwritten";
+  }
+  // Another file on standard input is only read.
+  std::FILE* in = std::fopen((folder / "other.txt").c_str(), "rb");
+  ASSERT_NE(in, nullptr);
+  const TFramesRun run = RunFramesReading(in, {"--png", folder / "s.txt"});
+  std::fclose(in);
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_TRUE(IsPng(folder / "s.txt"));
+}
+
 }  // namespace

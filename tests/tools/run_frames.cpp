@@ -55,8 +55,8 @@ std::string TempFileName(const std::string& suffix) {
 
 namespace {
 
-TFramesRun Run(const std::vector<std::string>& arguments, const std::string& input, std::FILE* givenOut,
-               std::FILE* givenErr) {
+TFramesRun Run(const std::vector<std::string>& arguments, const std::string& input, std::FILE* givenIn,
+               std::FILE* givenOut, std::FILE* givenErr) {
   const TStreamFile in("in");
   const TStreamFile out("out");
   const TStreamFile err("err");
@@ -69,7 +69,7 @@ TFramesRun Run(const std::vector<std::string>& arguments, const std::string& inp
   // A new process would start with the program's globals as built.
   SpeedDivisor = 180;
   TFramesRun run;
-  run.Status = FramesMain(arguments, in.get(), givenOut != nullptr ? givenOut : out.get(),
+  run.Status = FramesMain(arguments, givenIn != nullptr ? givenIn : in.get(), givenOut != nullptr ? givenOut : out.get(),
                           givenErr != nullptr ? givenErr : err.get());
   if (givenOut == nullptr) run.Out = ReadAll(out.get());
   if (givenErr == nullptr) run.Err = ReadAll(err.get());
@@ -79,11 +79,15 @@ TFramesRun Run(const std::vector<std::string>& arguments, const std::string& inp
 }  // namespace
 
 TFramesRun RunFrames(const std::vector<std::string>& arguments, const std::string& input) {
-  return Run(arguments, input, nullptr, nullptr);
+  return Run(arguments, input, nullptr, nullptr, nullptr);
 }
 
 TFramesRun RunFramesWritingTo(std::FILE* out, std::FILE* err, const std::vector<std::string>& arguments) {
-  return Run(arguments, "", out, err);
+  return Run(arguments, "", nullptr, out, err);
+}
+
+TFramesRun RunFramesReading(std::FILE* in, const std::vector<std::string>& arguments) {
+  return Run(arguments, "", in, nullptr, nullptr);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

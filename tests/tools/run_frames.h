@@ -17,6 +17,8 @@ TFramesRun RunFrames(const std::vector<std::string>& arguments, const std::strin
 // The same with standard output going to out and standard error to err
 // where they are given; Out or Err is then empty.
 TFramesRun RunFramesWritingTo(std::FILE* out, std::FILE* err, const std::vector<std::string>& arguments);
+// The same with standard input reading in.
+TFramesRun RunFramesReading(std::FILE* in, const std::vector<std::string>& arguments);
 
 // A file name of its own for this test process, in the test's temporary
 // folder; the caller removes the file.
