@@ -1,4 +1,5 @@
-# What bench/measure.sh and bench/measure_wine.sh share; sourced by both.
+# What the benchmark scripts share; sourced by measure.sh, measure_wine.sh
+# and measure_web.sh.
 #   cpu_ticks PID        user + system clock ticks the process has used
 #   rss_kib PID          its resident memory, KiB
 #   median               the median of the numbers on standard input

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "platform/core/Backend.h"
+
 enum class TChainKey { Tab, ShiftTab, Up, Down, Left, Right, Space, Return };
 
 // One control of the tab chain (SetTabChain), as its backend sees it now.
@@ -27,3 +29,16 @@ struct TKeyOutcome {
 // The outcome of key pressed with the focus on entry focused of chain (-1:
 // nowhere, or on a control outside the chain).
 TKeyOutcome OutcomeOfKey(const std::vector<TChainEntry>& chain, int focused, TChainKey key);
+
+// The same for a backend's own controls in their chain order; each has
+// TabStop, Enabled, Kind and Parent.
+template <class TNativeControl>
+TKeyOutcome OutcomeOfKeyIn(const std::vector<TNativeControl*>& chain, const TNativeControl* focused, TChainKey key) {
+  std::vector<TChainEntry> entries;
+  int at = -1;
+  for (const TNativeControl* control : chain) {
+    if (control == focused) at = static_cast<int>(entries.size());
+    entries.push_back({control->TabStop, control->Enabled, control->Kind == TNativeKind::RadioButton, control->Parent});
+  }
+  return OutcomeOfKey(entries, at, key);
+}

@@ -24,17 +24,8 @@ void THeadlessWindow::Focus(INativeControl& control) { FFocused = static_cast<TH
 
 INativeControl* THeadlessWindow::FocusedControl() { return FFocused; }
 
-int THeadlessWindow::PositionOf(const THeadlessControl* control) const {
-  const auto it = std::find(TabChain.begin(), TabChain.end(), control);
-  return it == TabChain.end() ? -1 : static_cast<int>(it - TabChain.begin());
-}
-
 void THeadlessWindow::PressKey(THeadlessKey key) {
-  std::vector<TChainEntry> chain;
-  for (const THeadlessControl* control : TabChain) {
-    chain.push_back({control->TabStop, control->Enabled, control->Kind == TNativeKind::RadioButton, control->Parent});
-  }
-  const TKeyOutcome outcome = OutcomeOfKey(chain, PositionOf(FFocused), key);
+  const TKeyOutcome outcome = OutcomeOfKeyIn(TabChain, FFocused, key);
   if (outcome.Focus >= 0) FFocused = TabChain[outcome.Focus];
   if (outcome.Click >= 0) TabChain[outcome.Click]->Click();
 }

@@ -46,8 +46,6 @@ class THeadlessWindow : public INativeWindow {
   bool Visible = false;
 
  private:
-  int PositionOf(const THeadlessControl* control) const;
-
   INativeEventSink& OnClose;
   THeadlessControl* FFocused = nullptr;
 };

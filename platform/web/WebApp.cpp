@@ -18,13 +18,9 @@ void ReportFatalError(const std::string& text) noexcept { wirecube_report_fatal(
 
 TWebApp::TWebApp(INativeEventSink& onEndRequest) : FOnEndRequest(onEndRequest) {
   FEndTarget = FEvents.Register(*this);
-  wirecube_end_target(FEndTarget);
 }
 
-TWebApp::~TWebApp() {
-  wirecube_end_target(0);
-  FEvents.Unregister(FEndTarget);
-}
+TWebApp::~TWebApp() { FEvents.Unregister(FEndTarget); }
 
 std::string TWebApp::ExecutableTitle() {
   std::array<char, 256> name{};
@@ -77,15 +73,9 @@ int TWebApp::RunModal(int dialog, std::uint32_t* color, std::uint32_t* custom) {
   return result < 0 ? 0 : result;
 }
 
+// The page reads each colour's three bytes, and writes both back only on OK.
 bool TWebApp::PickColor(INativeWindow*, TColor& color, TCustomColors& custom) {
-  std::array<std::uint32_t, 16> offered{};
-  for (std::size_t i = 0; i < offered.size(); ++i) offered[i] = custom[i] & 0xFFFFFFu;
-  std::uint32_t chosen = color & 0xFFFFFFu;
-  std::array<std::uint32_t, 16> edited = offered;
-  if (RunModal(wirecube_colour_dialog_open(chosen, offered.data()), &chosen, edited.data()) != 1) return false;
-  color = chosen;
-  for (std::size_t i = 0; i < edited.size(); ++i) custom[i] = edited[i];
-  return true;
+  return RunModal(wirecube_colour_dialog_open(color, custom.data()), &color, custom.data()) == 1;
 }
 
 void TWebApp::ShowError(const std::string& caption, const std::string& text) {

@@ -27,8 +27,6 @@ TWebControl::~TWebControl() {
 }
 
 void TWebControl::SetBounds(int left, int top, int width, int height) {
-  Left = left;
-  Top = top;
   Width = width;
   Height = height;
   wirecube_control_bounds(Node, left, top, width, height);

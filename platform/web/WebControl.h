@@ -33,7 +33,7 @@ class TWebControl : public INativeControl, private IWebEventTarget {
   TWebControl* const Parent;
   // The element's number in the page.
   int Node = 0;
-  int Left = 0, Top = 0, Width = 0, Height = 0;
+  int Width = 0, Height = 0;
   bool Enabled = true;
   bool TabStop = false;
 
@@ -44,6 +44,7 @@ class TWebControl : public INativeControl, private IWebEventTarget {
   INativeEventSink& Events;
   TWebEvents& Queue;
   const int Target;
-  // The last frame as the page's canvas takes it.
+  // The last frame's bytes as the page's canvas takes them, kept to reuse
+  // the memory: the page copies them when it draws.
   std::vector<std::uint8_t> Rgba;
 };

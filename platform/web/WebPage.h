@@ -8,8 +8,6 @@
 
 // What an event in the page's queue is (library_wirecube.js numbers them alike).
 enum class TWebEventKind { Click = 1, Key = 2, Close = 3, Tick = 4, EndRequest = 5, Wake = 6 };
-// The keys the window's rules are about.
-enum class TWebKey { Tab = 1, ShiftTab = 2, Up = 3, Down = 4, Left = 5, Right = 6, Space = 7, Return = 8 };
 
 extern "C" {
 int wirecube_window_new(int target);
@@ -34,12 +32,10 @@ void wirecube_control_tab_stop(int control, int stop);
 void wirecube_control_present(int control, const std::uint8_t* rgba, int width, int height);
 
 int wirecube_timer_new(int target, int intervalMs);
-void wirecube_timer_delete(int handle, int target);
+void wirecube_timer_delete(int handle);
 void wirecube_drop_events(int target);
 int wirecube_next_event(int modal, int* kind, int* target, int* arg);
 void wirecube_post(int kind, int target, int arg);
-// The number of the program's receiver for the page's end request (0: none).
-void wirecube_end_target(int target);
 
 int wirecube_colour_dialog_open(std::uint32_t color, const std::uint32_t* custom);
 int wirecube_error_box_open(const char* caption, const char* text);

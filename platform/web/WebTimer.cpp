@@ -5,7 +5,8 @@ TWebTimer::TWebTimer(TWebEvents& queue, int intervalMs, INativeEventSink& onTick
     : Queue(queue), OnTick(onTick), Target(queue.Register(*this)), Handle(wirecube_timer_new(Target, intervalMs)) {}
 
 TWebTimer::~TWebTimer() {
-  wirecube_timer_delete(Handle, Target);
+  // Unregistering drops the ticks already queued.
+  wirecube_timer_delete(Handle);
   Queue.Unregister(Target);
 }
 

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/core/KeyboardRules.h"
 #include "platform/web/WebControl.h"
 
 TWebWindow::TWebWindow(INativeEventSink& onClose, TWebEvents& queue)
@@ -80,41 +79,14 @@ void TWebWindow::ControlGone(TWebControl& control) {
   for (auto* list : {&Controls, &TabChain}) list->erase(std::remove(list->begin(), list->end(), &control), list->end());
 }
 
-int TWebWindow::PositionOf(const TWebControl* control) const {
-  const auto it = std::find(TabChain.begin(), TabChain.end(), control);
-  return it == TabChain.end() ? -1 : static_cast<int>(it - TabChain.begin());
-}
-
-namespace {
-
-// The page's keys as the seam's keyboard rules name them.
-TChainKey ChainKeyOf(TWebKey key) {
-  switch (key) {
-    case TWebKey::Tab: return TChainKey::Tab;
-    case TWebKey::ShiftTab: return TChainKey::ShiftTab;
-    case TWebKey::Up: return TChainKey::Up;
-    case TWebKey::Down: return TChainKey::Down;
-    case TWebKey::Left: return TChainKey::Left;
-    case TWebKey::Right: return TChainKey::Right;
-    case TWebKey::Space: return TChainKey::Space;
-    case TWebKey::Return: return TChainKey::Return;
-  }
-  return TChainKey::Space;
-}
-
-}  // namespace
-
-void TWebWindow::PressKey(TWebKey key) {
-  std::vector<TChainEntry> chain;
-  for (const TWebControl* control : TabChain) {
-    chain.push_back({control->TabStop, control->Enabled, control->Kind == TNativeKind::RadioButton, control->Parent});
-  }
-  const TKeyOutcome outcome = OutcomeOfKey(chain, PositionOf(Focused()), ChainKeyOf(key));
+void TWebWindow::PressKey(TChainKey key) {
+  const TKeyOutcome outcome = OutcomeOfKeyIn(TabChain, Focused(), key);
   if (outcome.Focus >= 0) Focus(*TabChain[outcome.Focus]);
   if (outcome.Click >= 0) TabChain[outcome.Click]->Click();
 }
 
 void TWebWindow::WebEvent(TWebEventKind kind, int arg) noexcept {
   if (kind == TWebEventKind::Close) OnClose.NativeEvent();
-  if (kind == TWebEventKind::Key) PressKey(static_cast<TWebKey>(arg));
+  // The page numbers its keys as TChainKey does.
+  if (kind == TWebEventKind::Key) PressKey(static_cast<TChainKey>(arg));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Backend.h"
+#include "platform/core/KeyboardRules.h"
 #include "platform/web/WebEvents.h"
 
 class TWebControl;
@@ -29,7 +30,7 @@ class TWebWindow : public INativeWindow, private IWebEventTarget {
   INativeControl* FocusedControl() override;
 
   // The user presses a key in the window; it goes to the focused control.
-  void PressKey(TWebKey key);
+  void PressKey(TChainKey key);
 
   // Called by the window's controls as they come and go.
   void ControlMade(TWebControl& control);
@@ -42,7 +43,6 @@ class TWebWindow : public INativeWindow, private IWebEventTarget {
  private:
   void WebEvent(TWebEventKind kind, int arg) noexcept override;
   TWebControl* Focused() const;
-  int PositionOf(const TWebControl* control) const;
 
   INativeEventSink& OnClose;
   TWebEvents& Queue;

@@ -13,9 +13,9 @@ var WirecubeLibrary = {
   $Wirecube: {
     // What an event is; the numbers are those of TWebEventKind.
     Click: 1, Key: 2, Close: 3, Tick: 4, EndRequest: 5, Wake: 6,
-    // Keys, as TWebKey numbers them.
-    keys: {Tab: 1, ArrowUp: 3, ArrowDown: 4, ArrowLeft: 5, ArrowRight: 6, ' ': 7, Enter: 8},
-    ShiftTab: 2,
+    // Keys, as TChainKey numbers them.
+    keys: {Tab: 0, ArrowUp: 2, ArrowDown: 3, ArrowLeft: 4, ArrowRight: 5, ' ': 6, Enter: 7},
+    ShiftTab: 1,
 
     nodes: [null],
     queue: [],
@@ -134,11 +134,11 @@ var WirecubeLibrary = {
       if (!frame || event.altKey || event.ctrlKey || event.metaKey) return;
       var focus = document.activeElement;
       if (focus && focus !== document.body && !frame.contains(focus)) return;
+      if (!Object.prototype.hasOwnProperty.call(Wirecube.keys, event.key)) return;
       var key = Wirecube.keys[event.key];
-      if (!key) return;
-      if (key === 1 && event.shiftKey) key = Wirecube.ShiftTab;
+      if (key === Wirecube.keys.Tab && event.shiftKey) key = Wirecube.ShiftTab;
       var onRadio = focus && focus.type === 'radio';
-      var arrow = key >= 3 && key <= 6;
+      var arrow = key >= Wirecube.keys.ArrowUp && key <= Wirecube.keys.ArrowRight;
       // The browser's own handling would move the focus, press buttons or
       // check radio buttons by other rules: ours are the window's. Arrows
       // on anything but a radio button stay the browser's.
@@ -203,7 +203,6 @@ var WirecubeLibrary = {
     document.body.append(frame);
     return Wirecube.add(frame);
   },
-  wirecube_window_new__deps: ['$Wirecube'],
 
   wirecube_window_caption: function(id, text) { Wirecube.node(id)._wcTitle.textContent = UTF8ToString(text); },
   wirecube_window_size: function(id, width, height) {
@@ -322,7 +321,6 @@ var WirecubeLibrary = {
     parent.append(element);
     return id;
   },
-  wirecube_control_new__deps: ['$Wirecube'],
 
   wirecube_control_bounds: function(id, left, top, width, height) {
     var style = Wirecube.node(id).style;
@@ -363,11 +361,7 @@ var WirecubeLibrary = {
   wirecube_timer_new: function(target, interval) {
     return setInterval(function() { Wirecube.post(Wirecube.Tick, target); }, interval);
   },
-  wirecube_timer_new__deps: ['$Wirecube'],
-  wirecube_timer_delete: function(handle, target) {
-    clearInterval(handle);
-    Wirecube.drop(target);
-  },
+  wirecube_timer_delete: function(handle) { clearInterval(handle); },
   wirecube_drop_events: function(target) { Wirecube.drop(target); },
 
   // Takes the first event the loop may deliver: 1 with its parts, or 0.
@@ -380,10 +374,7 @@ var WirecubeLibrary = {
     HEAP32[arg >> 2] = event.arg;
     return 1;
   },
-  wirecube_next_event__deps: ['$Wirecube'],
   wirecube_post: function(kind, target, arg) { Wirecube.post(kind, target, arg); },
-  wirecube_end_target: function(target) { Wirecube.endTarget = target; },
-  wirecube_post__deps: ['$Wirecube'],
 
   wirecube_system_color: function(index) {
     var probe = document.createElement('div');
@@ -393,7 +384,6 @@ var WirecubeLibrary = {
     probe.remove();
     return parts[0] | parts[1] << 8 | parts[2] << 16;
   },
-  wirecube_system_color__deps: ['$Wirecube'],
   // A line as the layout measures it: ascent plus descent, each rounded, as
   // the desktop toolkits give a font's height (13 for an 11-pixel sans
   // serif such as DejaVu Sans).
@@ -401,7 +391,6 @@ var WirecubeLibrary = {
     var m = Wirecube.metrics(Wirecube.font(UTF8ToString(name), height));
     return Math.round(m.ascent) + Math.round(m.descent);
   },
-  wirecube_text_height__deps: ['$Wirecube'],
   wirecube_program_name: function(buffer, size) {
     var file = typeof wasmBinaryFile === 'string' ? wasmBinaryFile : 'wirecube';
     stringToUTF8(file.replace(/^.*\//, '').replace(/\.wasm$/, ''), buffer, size);
@@ -421,7 +410,6 @@ var WirecubeLibrary = {
     document.body.append(notice);
     Wirecube.state(status === 0 ? 'ended' : 'failed');
   },
-  wirecube_program_ended__deps: ['$Wirecube'],
   wirecube_report_fatal: function(text) {
     var message = UTF8ToString(text);
     console.error(message);
@@ -433,11 +421,10 @@ var WirecubeLibrary = {
     box.textContent = message;
     document.body.append(box);
   },
-  wirecube_report_fatal__deps: ['$Wirecube'],
 };
 
 // Every function works on the one page object.
 Object.keys(WirecubeLibrary).forEach(function(name) {
-  if (name.indexOf('wirecube_') === 0 && !WirecubeLibrary[name + '__deps']) WirecubeLibrary[name + '__deps'] = ['$Wirecube'];
+  if (name.indexOf('wirecube_') === 0 && name.indexOf('__') < 0) WirecubeLibrary[name + '__deps'] = ['$Wirecube'];
 });
 mergeInto(LibraryManager.library, WirecubeLibrary);

@@ -42,7 +42,7 @@ EM_JS(void, wc_test_key, (const char* key, int shift, int alt), {
 
 EM_JS(void, wc_test_close_box, (int window), { Wirecube.node(window).querySelector('.wc-close').click(); });
 
-// The topmost open dialog of a kind, or null.
+// How many dialogs of a kind are open.
 EM_JS(int, wc_test_dialog_open, (const char* kind), {
   var open = document.querySelectorAll('dialog.' + UTF8ToString(kind) + '[open]');
   return open.length;

@@ -246,6 +246,8 @@ def case_speed_limits(page, frames):
     plus, minus = page.button("+"), page.button("-")
     for _ in range(8):
         page.click(plus)
+    # A click only queues its event: look once the program has taken them all.
+    page.wait("return Wirecube.queue.length == 0")
     check(plus.is_enabled(), "\"+\" greyed before its limit")
     page.click(plus)
     page.wait("return arguments[0].disabled", plus)
@@ -255,6 +257,7 @@ def case_speed_limits(page, frames):
     page.wait("return !arguments[0].disabled", plus)
     for _ in range(13):
         page.click(minus)
+    page.wait("return Wirecube.queue.length == 0")
     check(minus.is_enabled(), "\"-\" greyed before its limit")
     page.click(minus)
     page.wait("return arguments[0].disabled", minus)
