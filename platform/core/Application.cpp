@@ -79,15 +79,7 @@ void TApplication::RunGuarded(const std::function<void()>& call) noexcept {
 // when it is not an exception with one.
 void TApplication::ShowCaughtException() noexcept {
   try {
-    try {
-      throw;
-    } catch (const Exception& e) {
-      ShowException(e);
-    } catch (const std::exception& e) {
-      ShowException(Exception(e.what()));
-    } catch (...) {
-      ShowException(Exception(""));
-    }
+    ShowException(Exception(CaughtMessage("")));
   } catch (...) {
     // The error display itself failed (out of memory, say): there is no
     // other way left to tell the user, and the program goes on.

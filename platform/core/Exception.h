@@ -12,3 +12,17 @@ class Exception : public std::exception {
 
   std::string Message;
 };
+
+// Called inside a catch block: the message of what is being handled, or
+// otherwise for something thrown without one.
+inline std::string CaughtMessage(const char* otherwise) {
+  try {
+    throw;
+  } catch (const Exception& e) {
+    return e.Message;
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return otherwise;
+  }
+}

@@ -10,22 +10,9 @@
 
 namespace {
 
-// The message of the exception being handled.
-std::string CaughtMessage() {
-  try {
-    throw;
-  } catch (const Exception& e) {
-    return e.Message;
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
 void Report(const std::string& what) noexcept {
   try {
-    ReportFatalError(ErrorDisplayText(what + CaughtMessage()));
+    ReportFatalError(ErrorDisplayText(what + CaughtMessage("unknown error")));
   } catch (...) {
     ReportFatalError("The program failed.");
   }

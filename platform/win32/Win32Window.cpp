@@ -221,9 +221,9 @@ void TWin32Window::SendIcon() {
 }
 
 void TWin32Window::SetTabChain(const std::vector<INativeControl*>& chain) {
-  FTabChain.clear();
-  for (INativeControl* control : chain) FTabChain.push_back(static_cast<TWin32Control*>(control));
-  OrderForTabbing(FHandle, FTabChain);
+  std::vector<TWin32Control*> controls;
+  for (INativeControl* control : chain) controls.push_back(static_cast<TWin32Control*>(control));
+  OrderForTabbing(FHandle, controls);
 }
 
 void TWin32Window::Show() {
@@ -265,6 +265,5 @@ void TWin32Window::RestoreFocus() {
 }
 
 void TWin32Window::ControlGone(TWin32Control& control) {
-  FTabChain.erase(std::remove(FTabChain.begin(), FTabChain.end(), &control), FTabChain.end());
   if (FLastFocus == control.Handle()) FLastFocus = nullptr;
 }

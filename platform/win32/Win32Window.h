@@ -68,7 +68,6 @@ class TWin32Window : public INativeWindow {
   TFontSpec FFontSpec;
   HFONT FFont = nullptr;
   HICON FIcon = nullptr;
-  std::vector<TWin32Control*> FTabChain;
   HWND FLastFocus = nullptr;
   bool FShown = false;
   UINT FNextControlId = 100;
