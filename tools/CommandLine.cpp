@@ -135,11 +135,11 @@ std::optional<std::string> OverlappingFiles(const TFramesOptions& options, std::
     return SameFile(PathFromUtf8(one), PathFromUtf8(other));
   };
   for (const auto& [option, file] : {std::pair{"--png", &options.PngFile}, std::pair{"--gif", &options.GifFile}}) {
-    if (!file->empty() && options.Source == TFramesOptions::TSource::File && same(*file, options.Script)) {
+    if (file->empty()) continue;
+    if (options.Source == TFramesOptions::TSource::File && same(*file, options.Script)) {
       return std::string(option) + " " + Quoted(*file) + " names the script file";
     }
-    if (!file->empty() && options.Source == TFramesOptions::TSource::StandardInput &&
-        StreamReadsFile(in, PathFromUtf8(*file))) {
+    if (options.Source == TFramesOptions::TSource::StandardInput && StreamReadsFile(in, PathFromUtf8(*file))) {
       return std::string(option) + " " + Quoted(*file) + " is the script file on standard input";
     }
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/TextOutput.h"
+#include "tools/WideText.h"
 #include "tools/WindowsErrors.h"
 
 namespace {
@@ -19,9 +20,7 @@ HANDLE ConsoleOf(std::FILE* stream) {
 }
 
 bool WriteToConsole(HANDLE console, std::string_view text) {
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring characters(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), characters.data(), size);
+  const std::wstring characters = Utf16FromUtf8(text);
   for (size_t at = 0; at < characters.size();) {
     DWORD written = 0;
     if (!WriteConsoleW(console, characters.data() + at, static_cast<DWORD>(characters.size() - at), &written, nullptr)) {

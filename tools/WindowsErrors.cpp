@@ -1,5 +1,6 @@
 // Windows errors as the errno texts of the C library; the system's own text
 // for the rest.
+#include "tools/WideText.h"
 #include "tools/WindowsErrors.h"
 
 #include <cerrno>
@@ -12,8 +13,7 @@ struct TErrno {
   int Errno;
 };
 
-// A pipe whose reader has gone is ERROR_NO_DATA to a writer, which the C
-// runtime reports as EINVAL.
+// The system's codes as the C runtime's errno names them.
 constexpr TErrno kErrnos[] = {
     {ERROR_FILE_NOT_FOUND, ENOENT},      {ERROR_PATH_NOT_FOUND, ENOENT},   {ERROR_INVALID_DRIVE, ENOENT},
     {ERROR_ACCESS_DENIED, EACCES},       {ERROR_SHARING_VIOLATION, EACCES}, {ERROR_LOCK_VIOLATION, EACCES},
@@ -33,12 +33,7 @@ std::string ErrorText(DWORD code) {
   const DWORD length =
       FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string said;
-  if (length > 0) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-    said.resize(static_cast<size_t>(size));
-    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), said.data(), size, nullptr, nullptr);
-  }
+  std::string said = length > 0 ? Utf8FromUtf16(std::wstring_view(text, length)) : std::string();
   LocalFree(text);
   // The system's text ends with a full stop and a line end; a message goes on.
   while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == '.')) said.pop_back();

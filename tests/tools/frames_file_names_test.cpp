@@ -13,6 +13,7 @@
 #include "frames_system.h"
 #include "run_frames.h"
 #include "test_folder.h"
+#include "tools/FileNames.h"
 #include "tools/GifFile.h"
 #include "tools/Quoting.h"
 
@@ -20,18 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool IsPng(const std::string& file) { return ReadFile(file).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
-
 TEST(FramesFileNames, CyrillicAndEmojiNamesAreReadAndWritten) {
   if (const char* why = WhyNoProcesses()) GTEST_SKIP() << why;
   const TTestFolder folder;
   WriteFile(folder / "сценарий.txt", "axis Z; start; tick");
-  TProcessRun run = RunFramesProgram({"--script-file", "сценарий.txt", "--png", "кубик.png"}, Utf8(folder.Path()));
+  TProcessRun run = RunFramesProgram({"--script-file", "сценарий.txt", "--png", "кубик.png"}, folder.Name());
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
   EXPECT_TRUE(IsPng(folder / "кубик.png"));
 
-  run = RunFramesProgram({"--script", "start; tick", "--png", "😀.png"}, Utf8(folder.Path()));
+  run = RunFramesProgram({"--script", "start; tick", "--png", "😀.png"}, folder.Name());
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
   EXPECT_TRUE(IsPng(folder / "😀.png"));
@@ -42,11 +41,11 @@ TEST(FramesFileNames, CyrillicAndEmojiNamesAreReadAndWritten) {
 TEST(FramesFileNames, ArgumentsAndNamesAreQuotedAsTyped) {
   if (const char* why = WhyNoProcesses()) GTEST_SKIP() << why;
   const TTestFolder folder;
-  TProcessRun run = RunFramesProgram({"--script", "axis Ж"}, Utf8(folder.Path()));
+  TProcessRun run = RunFramesProgram({"--script", "axis Ж"}, folder.Name());
   EXPECT_EQ(run.Status, 2);
   EXPECT_EQ(run.Err, "wirecube-frames: action 1 (\"axis Ж\"): expected X, Y, Z, ZYX or 0 to 3\n");
 
-  run = RunFramesProgram({"--script-file", "нет.txt"}, Utf8(folder.Path()));
+  run = RunFramesProgram({"--script-file", "нет.txt"}, folder.Name());
   EXPECT_EQ(run.Status, 2);
   EXPECT_EQ(run.Err, "wirecube-frames: cannot read script file \"нет.txt\": No such file or directory\n");
 }
@@ -140,7 +139,7 @@ TEST(FramesFileNames, AnOutputOverTheScriptOnStandardInputIsRefused) {
   if (CanWriteGif()) options.push_back("--gif");
   for (const char* option : options) {
     SCOPED_TRACE(option);
-    std::FILE* in = std::fopen((folder / "s.txt").c_str(), "rb");
+    std::FILE* in = OpenForReading(PathFromUtf8(folder / "s.txt"));
     ASSERT_NE(in, nullptr);
     const TFramesRun run = RunFramesReading(in, {option, folder / "s.txt"});
     std::fclose(in);
@@ -151,7 +150,7 @@ TEST(FramesFileNames, AnOutputOverTheScriptOnStandardInputIsRefused) {
     EXPECT_TRUE(ReadFile(folder / "s.txt") == "start; tick") << "the script was overwritten";
   }
   // Another file on standard input is only read.
-  std::FILE* in = std::fopen((folder / "other.txt").c_str(), "rb");
+  std::FILE* in = OpenForReading(PathFromUtf8(folder / "other.txt"));
   ASSERT_NE(in, nullptr);
   const TFramesRun run = RunFramesReading(in, {"--png", folder / "s.txt"});
   std::fclose(in);

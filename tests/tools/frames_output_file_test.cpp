@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 
 const std::string kOld = "the old picture, which must survive";
 
-bool IsPng(const std::string& file) { return ReadFile(file).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }
-
 bool Linked(const fs::path& target, const fs::path& link) {
   std::error_code made;
   fs::create_symlink(target, link, made);
@@ -178,7 +176,7 @@ TEST_P(FramesInterruptedWrite, RemovesTheUnfinishedFileAndEndsAsTheInterruptionW
   if (option == "--gif" && !CanWriteGif()) GTEST_SKIP() << "this build writes no GIF files";
   const TTestFolder folder;
   WriteFile(folder / "picture", kOld);
-  THeldFrames held({"--script", "axis ZYX; start; tick 5", option, "picture"}, Utf8(folder.Path()));
+  THeldFrames held({"--script", "axis ZYX; start; tick 5", option, "picture"}, folder.Name());
   ASSERT_TRUE(held.WaitUntilHeld());
   const std::vector<std::string> during = folder.Names();
   ASSERT_EQ(during.size(), 2u);

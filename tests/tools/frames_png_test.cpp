@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "run_frames.h"
+#include "test_folder.h"
 
 #define STBI_ONLY_PNG
 #define STB_IMAGE_STATIC
@@ -18,11 +18,6 @@
 #include <stb_image.h>
 
 namespace {
-
-std::string ReadFile(const std::string& fileName) {
-  std::ifstream in(fileName, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 struct TPicture {
   int Width = 0;

@@ -8,15 +8,9 @@
 #include <string>
 
 #include "frames_system.h"
+#include "tools/WideText.h"
 
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  const int length = static_cast<int>(text.size());
-  std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0)), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
 
 // The programs lie where the build puts them, named relative to this
 // test's own executable.
@@ -25,7 +19,7 @@ std::wstring ProgramBesideTests(const char* relative) {
   const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::wstring path(self, length);
   path.erase(path.find_last_of(L"\\/") + 1);
-  for (wchar_t c : Wide(relative)) path += c == L'/' ? L'\\' : c;
+  for (wchar_t c : Utf16FromUtf8(relative)) path += c == L'/' ? L'\\' : c;
   return path;
 }
 
@@ -69,8 +63,8 @@ struct TChild {
     startup.hStdOutput = nothing;
     startup.hStdError = errWrite;
     std::wstring commandLine = QuotedArgument(program);
-    for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(Wide(argument));
-    const std::wstring directory = Wide(folder);
+    for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(Utf16FromUtf8(argument));
+    const std::wstring directory = Utf16FromUtf8(folder);
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, flags | CREATE_UNICODE_ENVIRONMENT,
                         nullptr, directory.c_str(), &startup, &Info)) {
       ADD_FAILURE() << "cannot start the program: error " << GetLastError();
@@ -189,7 +183,7 @@ struct TPartWayFailure::TState {
 };
 
 TPartWayFailure::TPartWayFailure(const std::string& target) : State(std::make_unique<TState>()) {
-  State->File = CreateFileW(Wide(target).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  State->File = CreateFileW(Utf16FromUtf8(target).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, 0, nullptr);
   if (State->File == INVALID_HANDLE_VALUE) ADD_FAILURE() << "cannot hold " << target << " open: " << GetLastError();
 }

@@ -6,17 +6,11 @@
 #include <iterator>
 
 #include "run_frames.h"
+#include "tools/FileNames.h"
 
 namespace fs = std::filesystem;
 
-fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
-
-std::string Utf8(const fs::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
-TTestFolder::TTestFolder() : Folder(PathOf(TempFileName(".dir"))) {
+TTestFolder::TTestFolder() : Folder(PathFromUtf8(TempFileName(".dir"))) {
   fs::remove_all(Folder);
   fs::create_directories(Folder);
 }
@@ -26,20 +20,24 @@ TTestFolder::~TTestFolder() {
   fs::remove_all(Folder, ignored);
 }
 
-std::string TTestFolder::operator/(const std::string& name) const { return Utf8(Folder / PathOf(name)); }
+std::string TTestFolder::Name() const { return Utf8FromPath(Folder); }
+
+std::string TTestFolder::operator/(const std::string& name) const { return Utf8FromPath(Folder / PathFromUtf8(name)); }
 
 std::vector<std::string> TTestFolder::Names() const {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(Folder)) names.push_back(Utf8(entry.path().filename()));
+  for (const auto& entry : fs::directory_iterator(Folder)) names.push_back(Utf8FromPath(entry.path().filename()));
   std::sort(names.begin(), names.end());
   return names;
 }
 
 std::string ReadFile(const std::string& name) {
-  std::ifstream in(PathOf(name), std::ios::binary);
+  std::ifstream in(PathFromUtf8(name), std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void WriteFile(const std::string& name, const std::string& bytes) {
-  std::ofstream(PathOf(name), std::ios::binary) << bytes;
+  std::ofstream(PathFromUtf8(name), std::ios::binary) << bytes;
 }
+
+bool IsPng(const std::string& name) { return ReadFile(name).rfind("\x89PNG\r\n\x1a\n", 0) == 0; }

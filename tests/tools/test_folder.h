@@ -1,15 +1,10 @@
-// A folder of a test's own for the files it names, and file names as UTF-8
-// text on every system.
+// A folder of a test's own for the files it names, as UTF-8 text on every
+// system.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-// The path a UTF-8 name stands for, and back; on Windows a narrow string
-// would go through the ANSI code page.
-std::filesystem::path PathOf(const std::string& utf8);
-std::string Utf8(const std::filesystem::path& path);
 
 // Made empty for the test and removed with everything in it.
 class TTestFolder {
@@ -24,6 +19,8 @@ class TTestFolder {
   // What the folder holds, sorted.
   std::vector<std::string> Names() const;
   const std::filesystem::path& Path() const { return Folder; }
+  // The folder's full name, as UTF-8.
+  std::string Name() const;
 
  private:
   std::filesystem::path Folder;
@@ -31,3 +28,5 @@ class TTestFolder {
 
 std::string ReadFile(const std::string& name);
 void WriteFile(const std::string& name, const std::string& bytes);
+// Whether the file holds a PNG picture (by its signature).
+bool IsPng(const std::string& name);
