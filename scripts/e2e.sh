@@ -4,15 +4,18 @@
 # platform/<backend>/tests/e2e_test.sh, which define their cases.
 #   e2e_begin                   a work folder, the display, cleanup at exit
 #   e2e_launch COMMAND...       starts the program (COMMAND runs it) and
-#                               waits for its window: sets launcher, pid
-#                               (the program's own process) and window
+#                               waits for its window: sets launcher
+#                               and window, and pid, the process to wait
+#                               for (the launcher; a case that starts the
+#                               program through a tracer sets its own)
 #   e2e_shot NAME               a screenshot of the window; prints its file
 #   e2e_wait_for S NAME TEST... screenshots until TEST FILE holds, for at
 #                               most S seconds; prints the last file
 #   close_and_check_exit        closes the window as the user would and
 #                               checks that the program ended with status
 #                               0 and wrote nothing to standard output
-# Cases set E2E_CLEANUP to run more at exit.
+# Cases set E2E_CLEANUP to run more at exit, and E2E_AFTER_EXIT to a check
+# of their own once the program has ended.
 
 E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$E2E_LIB_DIR/xsession.sh"
@@ -58,9 +61,13 @@ e2e_launch() {
   [[ -n "$window" ]] || fail "the window did not appear within 60 s: $(head -c 300 "$work/stderr")"
 }
 
-# Prints "x y RRGGBB" for every pixel of a screenshot.
+# Prints "x y RRGGBB" for every pixel of a screenshot. Raw bytes, not
+# ImageMagick's text listing, which takes seconds a shot.
 pixels() {
-  convert "$1" -depth 8 txt:- | awk 'NR > 1 { split($1, xy, /[,:]/); for (i = 2; i <= NF; i++) if ($i ~ /^#/) { print xy[1], xy[2], substr($i, 2, 6); break } }'
+  local width
+  width=$(identify -format %w "$1") || return 1
+  convert "$1" -depth 8 rgb:- | od -An -v -tx1 -w3 |
+    awk -v w="$width" '{ i = NR - 1; print i % w, int(i / w), toupper($1 $2 $3) }'
 }
 
 pixel_at() {
@@ -94,7 +101,7 @@ e2e_wait_for() {
   shift 2
   local deadline=$((SECONDS + seconds)) file
   while :; do
-    file=$(e2e_shot "$name")
+    file=$(e2e_shot "$name") || return 1
     if "$@" "$file"; then
       echo "$file"
       return 0
@@ -140,13 +147,14 @@ close_and_check_exit() {
   local status=0
   if [[ $launcher != "$pid" ]] && ! timeout 60 tail --pid="$launcher" -f /dev/null; then
     # A tracer waits for whatever the program left running.
-    if [[ $(type -t check_nothing_left) == function ]]; then check_nothing_left; fi
+    ${E2E_AFTER_EXIT:-}
     fail "what started the program did not end within 60 s of it"
   fi
   wait "$launcher" || status=$?
   pid="" launcher=""
   [[ $status -eq 0 ]] || fail "exit code $status"
   [[ ! -s "$work/stdout" ]] || fail "unexpected output: $(head -c 200 "$work/stdout")"
+  ${E2E_AFTER_EXIT:-}
 }
 
 # A press of "Поехали!!!" spins the cube before the navy background, the

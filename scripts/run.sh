@@ -11,10 +11,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+werror=OFF
+if [[ "${CI:-}" == "true" ]]; then werror=ON; fi
+
 if [[ "${1:-}" == "--web" ]]; then
   bash scripts/setup.sh --web
-  werror=OFF
-  if [[ "${CI:-}" == "true" ]]; then werror=ON; fi
   cmake -S . -B build-web-release -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake \
     -DCMAKE_BUILD_TYPE=Release -DWIRECUBE_TESTS=OFF -DWIRECUBE_BENCH=OFF -DWIRECUBE_WERROR=$werror >/dev/null
   cmake --build build-web-release --target wirecube_web_site
@@ -28,8 +29,6 @@ if [[ "${1:-}" == "--web" ]]; then
 fi
 
 bash scripts/setup.sh
-werror=OFF
-if [[ "${CI:-}" == "true" ]]; then werror=ON; fi
 cmake -S . -B build -G Ninja -DWIRECUBE_WERROR=$werror >/dev/null
 cmake --build build --target wirecube
 program=build/app/wirecube

@@ -13,11 +13,14 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   qt6-base-dev libgl-dev fonts-dejavu-core
-  xvfb xauth xdotool imagemagick jwm wmctrl x11-utils strace dbus-daemon dbus-x11
+  xvfb xauth xdotool imagemagick jwm wmctrl x11-utils strace
   g++-mingw-w64-x86-64-posix
   libgif-dev qt6-translations-l10n
   dpkg-dev file desktop-file-utils appstream lintian help2man man-db gzip
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+  # Not used by the scripts: with it, Qt may start a session bus of its own,
+  # as on a desktop, and the end-to-end tests check that none is left.
+  dbus-x11
 )
 web=(emscripten node-acorn chromium chromium-driver python3-selenium)
 case "${1:-}" in

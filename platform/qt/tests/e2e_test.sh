@@ -37,11 +37,7 @@ check_nothing_left() {
 
 # Whatever a failed case leaves is not left for the next.
 E2E_CLEANUP='kill $(marked_processes) 2>/dev/null'
-
-close_and_check_end() {
-  close_and_check_exit
-  check_nothing_left
-}
+E2E_AFTER_EXIT=check_nothing_left
 
 start_spinning() {
   xsession_click "$window" "${start_button[@]}"
@@ -54,7 +50,7 @@ case_spins() {
   before=$(e2e_shot before)
   [[ $(colour_reach "$before" FFFF00 | cut -d' ' -f1) -eq 0 ]] || fail "something was drawn before the start"
   check_start_spins 30
-  close_and_check_end
+  close_and_check_exit
 }
 
 case_axis_z() {
@@ -67,7 +63,7 @@ case_axis_z() {
     previous=$(e2e_wait_for 30 z "differs_from" "$previous") || fail "shot $shot: the square does not turn"
     turning_about_z "$previous" || fail "shot $shot: not a square turning about z: $(colour_reach "$previous" FFFF00)"
   done
-  close_and_check_end
+  close_and_check_exit
 }
 
 # The keyboard alone (see check_keyboard_chooses_z); then Tab and Down
@@ -77,7 +73,7 @@ case_keyboard() {
   check_keyboard_chooses_z 30
   xdotool key Tab Down
   e2e_wait_for 30 compound not_turning_about_z >/dev/null || fail "Down did not choose the compound turn"
-  close_and_check_end
+  close_and_check_exit
 }
 
 # Opens the colour dialog with "Фона"; dialog is its window.
@@ -112,7 +108,7 @@ case_writes_nothing() {
   [[ -n $pid ]] || fail "the program is not running under the tracer"
   start_spinning
   open_and_cancel_colour_dialog
-  close_and_check_end
+  close_and_check_exit
   local writes
   writes=$(grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|creat\(|rename|link\(|linkat|unlink|mkdir|rmdir|truncate' "$work/calls" |
     grep -vE '= -1 |"/dev/null"' || true)
@@ -135,7 +131,7 @@ case_close_with_dialog_open() {
   activate "$dialog"
   xdotool key Escape
   wait_colour_dialog_closed
-  close_and_check_end
+  close_and_check_exit
 }
 
 # A minute of spinning, with the colour dialog opened and cancelled along the
@@ -149,7 +145,7 @@ case_minute_with_dialogs() {
     sleep 14
     open_and_cancel_colour_dialog
   done
-  close_and_check_end
+  close_and_check_exit
   [[ ! -s "$work/stderr" ]] || fail "the program reported: $(head -c 600 "$work/stderr")"
 }
 
@@ -171,13 +167,13 @@ case_background_colour() {
   wait_colour_dialog_closed
   local green
   green=$(e2e_wait_for 30 green background_is 208040) || fail "the background is $(pixel_at "$green" 5 5), not 208040"
-  close_and_check_end
+  close_and_check_exit
 }
 
 case_fixed_size() {
   launch
   check_fixed_size
-  close_and_check_end
+  close_and_check_exit
 }
 
 case_large_fonts() {
@@ -194,13 +190,13 @@ case_large_fonts() {
   read -r _ panel_top _ _ < <(layout_bounds Panel1 16 13)
   xsession_click "$window" $(layout_centre Button2 16 13)
   e2e_wait_for 30 large cube_drawn >/dev/null || fail "no cube of its own size about the new centre"
-  close_and_check_end
+  close_and_check_exit
 }
 
 case_close_while_spinning() {
   launch
   start_spinning
-  close_and_check_end
+  close_and_check_exit
 }
 
 e2e_begin
