@@ -1,6 +1,6 @@
 # Packages of what `cmake --install` puts in place (cpack in a build tree):
 # a Debian package on Linux, a zip on Windows. Each backend's folder
-# installs its own files.
+# installs its own files; the page makes its own zip.
 set(CPACK_PACKAGE_NAME wirecube)
 set(CPACK_PACKAGE_VENDOR wirecube)
 set(CPACK_PACKAGE_CONTACT "wirecube maintainers <maintainers@users.noreply.c-seed-10c01c2a.example>")
@@ -12,7 +12,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "the same window without a screen and writes every frame it draws, as\n"
   "text, a PNG or an animated GIF.")
 set(CPACK_STRIP_FILES ON)
-if(WIN32)
+if(WIN32 OR EMSCRIPTEN)
   set(CPACK_GENERATOR ZIP)
 else()
   set(CPACK_GENERATOR DEB)
