@@ -14,10 +14,12 @@
 #   close_and_check_exit        closes the window as the user would and
 #                               checks that the program ended with status
 #                               0 and wrote nothing to standard output
-# Cases set E2E_CLEANUP to run more at exit, and E2E_AFTER_EXIT to a check
-# of their own once the program has ended.
+# Cases set E2E_CLEANUP to run more at exit, E2E_AFTER_EXIT to a check of
+# their own once the program has ended, and E2E_WAIT to how many seconds
+# each state of the screen is waited for (30 unless they say otherwise).
 
 E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_WAIT=30
 source "$E2E_LIB_DIR/xsession.sh"
 source "$E2E_LIB_DIR/layout.sh"
 
@@ -157,31 +159,36 @@ close_and_check_exit() {
   ${E2E_AFTER_EXIT:-}
 }
 
-# A press of "Поехали!!!" spins the cube before the navy background, the
-# panel painted over the image's lower part; waits up to S seconds for each.
-check_start_spins() {
-  local seconds=$1 after
+# Presses "Поехали!!!" and waits for the cube.
+start_spinning() {
   xsession_click "$window" "${start_button[@]}"
-  after=$(e2e_wait_for "$seconds" after cube_drawn) || fail "the cube did not appear: $(colour_reach "$after" FFFF00)"
+  e2e_wait_for "$E2E_WAIT" started cube_drawn >/dev/null || fail "the cube did not appear"
+}
+
+# A press of "Поехали!!!" spins the cube before the navy background, the
+# panel painted over the image's lower part.
+check_start_spins() {
+  local after
+  xsession_click "$window" "${start_button[@]}"
+  after=$(e2e_wait_for "$E2E_WAIT" after cube_drawn) || fail "the cube did not appear: $(colour_reach "$after" FFFF00)"
   [[ $(pixel_at "$after" 5 5) == 000080 ]] || fail "the background is not navy"
   [[ $(pixel_at "$after" $((image_width - 7)) $((panel_top - 8))) == 000080 ]] || fail "the background does not fill the image"
   [[ $(pixel_at "$after" $((panel_left + 3)) $((image_height - 5))) != 000080 ]] || fail "the panel is not painted over the image"
   [[ $(pixel_at "$after" $((panel_left - 5)) $((image_height - 5))) == 000080 ]] || fail "the image does not show beside the panel"
-  e2e_wait_for "$seconds" later differs_from "$after" >/dev/null || fail "the cube does not turn"
+  e2e_wait_for "$E2E_WAIT" later differs_from "$after" >/dev/null || fail "the cube does not turn"
 }
 
 # The keyboard alone: Return on the focused start button starts the cube,
 # Tab lands on "ZYX" and Up chooses "Z", Shift+Tab goes back to the start
-# button and Return puts the cube back as built, now turning about z. Waits
-# up to S seconds for each.
+# button and Return puts the cube back as built, now turning about z.
 check_keyboard_chooses_z() {
-  local seconds=$1 shot
+  local shot
   activate "$window"
   xdotool key Return
-  e2e_wait_for "$seconds" started cube_drawn >/dev/null || fail "Return did not start the cube"
+  e2e_wait_for "$E2E_WAIT" started cube_drawn >/dev/null || fail "Return did not start the cube"
   xdotool key Tab Up shift+Tab Return
-  shot=$(e2e_wait_for "$seconds" z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
-  shot=$(e2e_wait_for "$seconds" z differs_from "$shot") || fail "the square does not turn"
+  shot=$(e2e_wait_for "$E2E_WAIT" z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
+  shot=$(e2e_wait_for "$E2E_WAIT" z differs_from "$shot") || fail "the square does not turn"
   turning_about_z "$shot" || fail "no longer turning about z: $(colour_reach "$shot" FFFF00)"
 }
 

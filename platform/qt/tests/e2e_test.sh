@@ -39,17 +39,13 @@ check_nothing_left() {
 E2E_CLEANUP='kill $(marked_processes) 2>/dev/null'
 E2E_AFTER_EXIT=check_nothing_left
 
-start_spinning() {
-  xsession_click "$window" "${start_button[@]}"
-  e2e_wait_for 30 started cube_drawn >/dev/null || fail "the cube did not appear"
-}
 
 case_spins() {
   launch
   local before
   before=$(e2e_shot before)
   [[ $(colour_reach "$before" FFFF00 | cut -d' ' -f1) -eq 0 ]] || fail "something was drawn before the start"
-  check_start_spins 30
+  check_start_spins
   close_and_check_exit
 }
 
@@ -58,9 +54,9 @@ case_axis_z() {
   xsession_click "$window" "${axis_z[@]}"
   xsession_click "$window" "${start_button[@]}"
   local shot previous
-  previous=$(e2e_wait_for 30 z turning_about_z) || fail "not the outline of a square turning about z"
+  previous=$(e2e_wait_for "$E2E_WAIT" z turning_about_z) || fail "not the outline of a square turning about z"
   for shot in 1 2; do
-    previous=$(e2e_wait_for 30 z "differs_from" "$previous") || fail "shot $shot: the square does not turn"
+    previous=$(e2e_wait_for "$E2E_WAIT" z "differs_from" "$previous") || fail "shot $shot: the square does not turn"
     turning_about_z "$previous" || fail "shot $shot: not a square turning about z: $(colour_reach "$previous" FFFF00)"
   done
   close_and_check_exit
@@ -70,9 +66,9 @@ case_axis_z() {
 # choose "ZYX" again.
 case_keyboard() {
   launch
-  check_keyboard_chooses_z 30
+  check_keyboard_chooses_z
   xdotool key Tab Down
-  e2e_wait_for 30 compound not_turning_about_z >/dev/null || fail "Down did not choose the compound turn"
+  e2e_wait_for "$E2E_WAIT" compound not_turning_about_z >/dev/null || fail "Down did not choose the compound turn"
   close_and_check_exit
 }
 
@@ -157,7 +153,7 @@ case_background_colour() {
   xdotool windowmove --sync "$dialog" 0 700 2>/dev/null || xdotool windowmove "$dialog" 0 700
   local open
   open=$(e2e_shot open)
-  e2e_wait_for 30 open differs_from "$open" >/dev/null || fail "the cube stopped while the dialog was open"
+  e2e_wait_for "$E2E_WAIT" open differs_from "$open" >/dev/null || fail "the cube stopped while the dialog was open"
   # Type a colour into the dialog's HTML field (Alt+H) and accept it, as a
   # user would at the keyboard.
   activate "$dialog"
@@ -166,7 +162,7 @@ case_background_colour() {
   xdotool key Return
   wait_colour_dialog_closed
   local green
-  green=$(e2e_wait_for 30 green background_is 208040) || fail "the background is $(pixel_at "$green" 5 5), not 208040"
+  green=$(e2e_wait_for "$E2E_WAIT" green background_is 208040) || fail "the background is $(pixel_at "$green" 5 5), not 208040"
   close_and_check_exit
 }
 
@@ -189,7 +185,7 @@ case_large_fonts() {
   centre_x=$((width / 2)) centre_y=$((height / 2))
   read -r _ panel_top _ _ < <(layout_bounds Panel1 16 13)
   xsession_click "$window" $(layout_centre Button2 16 13)
-  e2e_wait_for 30 large cube_drawn >/dev/null || fail "no cube of its own size about the new centre"
+  e2e_wait_for "$E2E_WAIT" large cube_drawn >/dev/null || fail "no cube of its own size about the new centre"
   close_and_check_exit
 }
 

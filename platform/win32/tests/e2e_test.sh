@@ -12,13 +12,10 @@ case_name=$4
 source "$(dirname "$0")/../../../scripts/e2e.sh"
 # Wine's own processes of this prefix would outlive the display.
 E2E_CLEANUP='WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null'
+# Wine starts and draws more slowly than a native program.
+E2E_WAIT=60
 
 launch() { e2e_launch "$run_on_wine" "$prefix" "$program"; }
-
-start_spinning() {
-  xsession_click "$window" "${start_button[@]}"
-  e2e_wait_for 60 started cube_drawn >/dev/null || fail "the cube did not appear"
-}
 
 case_fixed_size() {
   launch
@@ -30,8 +27,8 @@ case_spins() {
   launch
   # Wine paints the window a moment after mapping it: then the image area
   # shows nothing but the window's colour.
-  e2e_wait_for 60 before window_painted >/dev/null || fail "the image area is not all the window's colour before the start"
-  check_start_spins 60
+  e2e_wait_for "$E2E_WAIT" before window_painted >/dev/null || fail "the image area is not all the window's colour before the start"
+  check_start_spins
   close_and_check_exit
 }
 
@@ -39,13 +36,13 @@ case_spins() {
 window_painted() {
   local face
   face=$(pixel_at "$1" 5 5)
-  [[ $(colour_reach "$1" "$face" | cut -d' ' -f1) -eq $((image_width * panel_top)) ]]
+  [[ $face != FFFF00 && $(colour_reach "$1" "$face" | cut -d' ' -f1) -eq $((image_width * panel_top)) ]]
 }
 
 # The keyboard alone (see check_keyboard_chooses_z).
 case_keyboard() {
   launch
-  check_keyboard_chooses_z 60
+  check_keyboard_chooses_z
   close_and_check_exit
 }
 
@@ -62,7 +59,7 @@ case_background_colour() {
   xdotool windowmove --sync "$dialog" 0 0 2>/dev/null || xdotool windowmove "$dialog" 0 0
   local open
   open=$(e2e_shot open)
-  e2e_wait_for 60 open differs_from "$open" >/dev/null || fail "the cube stopped while the dialog was open"
+  e2e_wait_for "$E2E_WAIT" open differs_from "$open" >/dev/null || fail "the cube stopped while the dialog was open"
   # Define Custom Colors (Alt+D) shows the fields; Red is at 493, 211 of
   # the grown dialog, and Tab goes on to Green and Blue.
   activate "$dialog"
@@ -79,7 +76,7 @@ case_background_colour() {
   xdotool key Return
   xsession_window_gone "Color" || fail "the colour dialog did not close"
   local green
-  green=$(e2e_wait_for 60 green background_is 208040) || fail "the background is $(pixel_at "$green" 5 5), not 208040"
+  green=$(e2e_wait_for "$E2E_WAIT" green background_is 208040) || fail "the background is $(pixel_at "$green" 5 5), not 208040"
   close_and_check_exit
 }
 
