@@ -35,6 +35,7 @@ centre_y=$((image_height / 2))
 
 fail() {
   echo "FAIL: $*" >&2
+  if [[ -s ${work:-}/stderr ]]; then echo "The program said: $(head -c 600 "$work/stderr")" >&2; fi
   exit 1
 }
 

@@ -26,33 +26,8 @@ if [[ -z ${WIRECUBE_OWN_SESSION_BUS:-} ]]; then
 fi
 
 program=$1
-source "$here/../../../scripts/xsession.sh"
-work=$(mktemp -d)
-pid=""
-cleanup() {
-  [[ -n $pid ]] && kill "$pid" 2>/dev/null
-  xsession_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -s $work/stderr ]] && echo "The program said: $(head -c 600 "$work/stderr")" >&2
-  exit 1
-}
-
-# How many pixels of the drawing above the panel have the cube's colour.
-cube_pixels() {
-  convert "$1" -crop 457x448+0+0 -depth 8 txt:- | grep -c '#FFFF00' || true
-}
-
-# The pixels alone: screenshot files also hold the time they were taken.
-same_pixels() {
-  cmp -s <(convert "$1" -depth 8 rgb:-) <(convert "$2" -depth 8 rgb:-)
-}
-
-xsession_start
+source "$here/../../../scripts/e2e.sh"
+e2e_begin
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # A screen reader is on, as a screen reader says when it starts (this also
@@ -61,29 +36,14 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
   string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
   fail "the accessibility bus did not start"
-"$program" >"$work/stdout" 2>"$work/stderr" &
-pid=$!
-window=$(xsession_window "=)")
-[[ -n $window ]] || fail "the window did not appear"
-xsession_shot "$window" "$work/before.png"
-(($(cube_pixels "$work/before.png") == 0)) || fail "the cube shows before the start"
+e2e_launch "$program"
+before=$(e2e_shot before)
+[[ $(colour_reach "$before" FFFF00) == "0 "* ]] || fail "the cube shows before the start"
 
 # Debian's Python, which has pyatspi, whatever python3 comes first on the
 # PATH.
 /usr/bin/python3 "$here/accessibility_tree.py" "$pid" || exit 1
 
 # The press started the cube: it shows, and then turns.
-deadline=$((SECONDS + 20))
-while true; do
-  xsession_shot "$window" "$work/started.png" || fail "no screenshot of the window"
-  (($(cube_pixels "$work/started.png") >= 500)) && break
-  ((SECONDS < deadline)) || fail "the cube did not show after the press"
-  sleep 0.1
-done
-deadline=$((SECONDS + 20))
-while true; do
-  xsession_shot "$window" "$work/later.png" || fail "no screenshot of the window"
-  same_pixels "$work/started.png" "$work/later.png" || break
-  ((SECONDS < deadline)) || fail "the cube does not turn"
-  sleep 0.1
-done
+started=$(e2e_wait_for "$E2E_WAIT" started cube_drawn) || fail "the cube did not show after the press"
+e2e_wait_for "$E2E_WAIT" later differs_from "$started" >/dev/null || fail "the cube does not turn"
