@@ -11,6 +11,9 @@
 std::filesystem::path PathFromUtf8(const std::string& name);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+// The folder a name lies in: "." for a name without one.
+std::filesystem::path FolderOf(const std::filesystem::path& path);
+
 // Opens a file to read its bytes; nullptr with errno set if it cannot.
 std::FILE* OpenForReading(const std::filesystem::path& path);
 

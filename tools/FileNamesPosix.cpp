@@ -31,8 +31,7 @@ bool Identify(const fs::path& path, TIdentity& identity) {
   struct stat status {};
   if (::stat(target.c_str(), &status) != 0) {
     if (errno != ENOENT) return false;
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    if (::stat(folder.c_str(), &status) != 0) return false;
+    if (::stat(FolderOf(target).c_str(), &status) != 0) return false;
     identity.Name = target.filename();
   }
   identity.Device = status.st_dev;

@@ -53,7 +53,7 @@ bool Identify(const fs::path& path, TIdentity& identity) {
   if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
   identity.Name = target.filename().wstring();
   CharUpperBuffW(identity.Name.data(), static_cast<DWORD>(identity.Name.size()));
-  return IdentifyExisting(target.parent_path().empty() ? fs::path(L".") : target.parent_path(), identity);
+  return IdentifyExisting(FolderOf(target), identity);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ bool TakeOver(int file, const struct stat& old) {
 
 // The rename itself reaches the disk with the folder.
 void SyncFolder(const fs::path& target) {
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+  const fs::path folder = FolderOf(target);
   const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (file < 0) return;
   (void)::fsync(file);

@@ -2,11 +2,11 @@
 #include "platform/qt/QtApp.h"
 
 #include <QFileInfo>
-#include <cstdio>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QScreen>
 #include <QSettings>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 

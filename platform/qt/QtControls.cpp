@@ -168,10 +168,6 @@ QWidget* MakeWidget(TNativeKind kind, QWidget* parent, INativeEventSink& events)
   return nullptr;
 }
 
-}  // namespace
-
-namespace {
-
 const char kControlProperty[] = "wirecube.control";
 
 }  // namespace
