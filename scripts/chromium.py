@@ -54,7 +54,7 @@ CHROMIUM_FLAGS = [
 
 
 @contextlib.contextmanager
-def browser(width=1280, height=900, scale=1, extra_flags=()):
+def browser(width=1280, height=900, scale=1):
     """A headless Chromium under Selenium with a profile of its own, on a
     screen of scale device pixels to the CSS pixel."""
     profile = tempfile.mkdtemp(prefix="wirecube-chromium-")
@@ -62,8 +62,6 @@ def browser(width=1280, height=900, scale=1, extra_flags=()):
     options.binary_location = "/usr/bin/chromium"
     for flag in CHROMIUM_FLAGS + ["--window-size=%d,%d" % (width, height), "--force-device-scale-factor=%g" % scale,
                                   "--user-data-dir=" + profile]:
-        options.add_argument(flag)
-    for flag in extra_flags:
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:

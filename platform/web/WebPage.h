@@ -27,7 +27,6 @@ void wirecube_control_bounds(int control, int left, int top, int width, int heig
 void wirecube_control_text(int control, const char* text);
 void wirecube_control_enabled(int control, int enabled);
 void wirecube_control_checked(int control, int checked);
-int wirecube_control_shows_checked(int control);
 void wirecube_control_tab_stop(int control, int stop);
 void wirecube_control_present(int control, const std::uint8_t* rgba, int width, int height);
 
@@ -35,7 +34,6 @@ int wirecube_timer_new(int target, int intervalMs);
 void wirecube_timer_delete(int handle);
 void wirecube_drop_events(int target);
 int wirecube_next_event(int modal, int* kind, int* target, int* arg);
-void wirecube_post(int kind, int target, int arg);
 
 int wirecube_colour_dialog_open(std::uint32_t color, const std::uint32_t* custom);
 int wirecube_error_box_open(const char* caption, const char* text);

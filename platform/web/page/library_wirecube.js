@@ -339,7 +339,6 @@ var WirecubeLibrary = {
     element.classList.toggle('wc-disabled', !enabled);
   },
   wirecube_control_checked: function(id, checked) { Wirecube.node(id)._wcFocus.checked = !!checked; },
-  wirecube_control_shows_checked: function(id) { return Wirecube.node(id)._wcFocus.checked ? 1 : 0; },
   // Only the tab stops are in the page's own tab order, for whoever reads
   // it; Tab itself is the window's.
   wirecube_control_tab_stop: function(id, stop) { Wirecube.node(id)._wcFocus.tabIndex = stop ? 0 : -1; },
@@ -374,7 +373,6 @@ var WirecubeLibrary = {
     HEAP32[arg >> 2] = event.arg;
     return 1;
   },
-  wirecube_post: function(kind, target, arg) { Wirecube.post(kind, target, arg); },
 
   wirecube_system_color: function(index) {
     var probe = document.createElement('div');

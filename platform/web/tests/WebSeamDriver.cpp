@@ -42,6 +42,12 @@ EM_JS(void, wc_test_key, (const char* key, int shift, int alt), {
 
 EM_JS(void, wc_test_close_box, (int window), { Wirecube.node(window).querySelector('.wc-close').click(); });
 
+// Whether a radio item shows itself checked, as the user sees it.
+EM_JS(int, wc_test_shows_checked, (int control), { return Wirecube.node(control)._wcFocus.checked ? 1 : 0; });
+
+// An event in the page's queue, as the page itself would post it.
+EM_JS(void, wc_test_post, (int kind, int target, int arg), { Wirecube.post(kind, target, arg); });
+
 // How many dialogs of a kind are open.
 EM_JS(int, wc_test_dialog_open, (const char* kind), {
   var open = document.querySelectorAll('dialog.' + UTF8ToString(kind) + '[open]');
@@ -202,7 +208,7 @@ class TWebSeamDriver : public ISeamDriver {
 
   INativeControl* Focused() override { return Window().FocusedControl(); }
   bool ShowsChecked(const TRadioGroup& group, int index) override {
-    return wirecube_control_shows_checked(static_cast<TWebControl*>(group.ItemHandle(index))->Node) != 0;
+    return wc_test_shows_checked(static_cast<TWebControl*>(group.ItemHandle(index))->Node) != 0;
   }
 
   void LetTimePass(int ms) override { PassTime(ms); }
@@ -248,7 +254,7 @@ class TWebSeamDriver : public ISeamDriver {
   }
   // What the page's end request queues.
   void RequestEnd() override {
-    wirecube_post(static_cast<int>(TWebEventKind::EndRequest), App().EndRequestTarget(), 0);
+    wc_test_post(static_cast<int>(TWebEventKind::EndRequest), App().EndRequestTarget(), 0);
   }
 
   void RunLoop(std::function<void()> script) override { Script.RunIn(std::move(script)); }
