@@ -22,7 +22,8 @@ launch() {
 marked_processes() {
   local environ
   for environ in /proc/[0-9]*/environ; do
-    if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qx "WIRECUBE_E2E_MARK=$mark"; then
+    # A process may end before its environment is read: that says nothing.
+    if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "WIRECUBE_E2E_MARK=$mark"; then
       basename "$(dirname "$environ")"
     fi
   done

@@ -8,6 +8,9 @@
 
 takes_end_signals() {
   local mask
+  # A child not yet past its exec is still this shell, with the shell's own
+  # handlers for these signals (it has an exit trap).
+  [[ $(readlink "/proc/$1/exe" 2>/dev/null) != "$(readlink "/proc/$$/exe")" ]] || return 1
   mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
   [[ -n $mask ]] && (((16#$mask & 0x4003) == 0x4003))
 }
