@@ -9,6 +9,7 @@
 #include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtSupport.h"
+#include "platform/qt/QtWindowStates.h"
 
 namespace {
 
@@ -80,7 +81,11 @@ void TQtWindow::SetTabChain(const std::vector<INativeControl*>& chain) {
   }
 }
 
-void TQtWindow::Show() { FWidget->show(); }
+// The native window exists from the first show on.
+void TQtWindow::Show() {
+  FWidget->show();
+  if (FStates == nullptr) FStates = new TQtWindowStates(*FWidget);
+}
 
 // On a window not yet active, Qt keeps the focus for when it is.
 void TQtWindow::Focus(INativeControl& control) { static_cast<TQtControl&>(control).Widget()->setFocus(Qt::OtherFocusReason); }
