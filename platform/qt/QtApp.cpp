@@ -63,6 +63,10 @@ TQtApp::TQtApp(INativeEventSink& onEndRequest) : FOnEndRequest(onEndRequest), FP
   // setting still wins.
   if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   FApp = std::make_unique<QApplication>(FArgc, FArgv);
+  // The id of the desktop entry: Wayland's app id, so that docks show the
+  // entry's name and icon and group the window with it. (X11 matches the
+  // window by its WM_CLASS, the program's name, which the entry names.)
+  QGuiApplication::setDesktopFileName(QStringLiteral(WIRECUBE_APP_ID));
   InstallQtTranslations(*FApp);
   FAccessibility = std::make_unique<TQtAccessibility>();
   // The loop ends when the core says so (its main window was closed), not

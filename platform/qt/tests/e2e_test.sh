@@ -190,6 +190,18 @@ case_large_fonts() {
   close_and_check_exit
 }
 
+# Docks and task bars match a window to its desktop entry by the class in
+# WM_CLASS, which the entry names as its StartupWMClass.
+case_window_class() {
+  launch
+  local class entry
+  class=$(xprop -id "$window" WM_CLASS)
+  [[ $class == 'WM_CLASS(STRING) = "wirecube", "wirecube"' ]] || fail "the window's $class"
+  entry=$(dirname "$0")/../desktop/io.github.wirecube.wirecube.desktop
+  grep -qx "StartupWMClass=wirecube" "$entry" || fail "the desktop entry does not name the window's class: $(grep StartupWMClass "$entry")"
+  close_and_check_exit
+}
+
 case_close_while_spinning() {
   launch
   start_spinning

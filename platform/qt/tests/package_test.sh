@@ -40,6 +40,8 @@ for size in 16 32 48 64 128 256; do
 done
 [[ -e $root/usr/share/pixmaps ]] && fail "a non-square icon is still in /usr/share/pixmaps"
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the entry does not name the icon $id"
+grep -qx "StartupWMClass=wirecube" "$root/usr/share/applications/$id.desktop" ||
+  fail "the entry does not name the window's class, wirecube"
 
 # The validators: errors fail, pedantic remarks do not.
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
