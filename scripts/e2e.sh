@@ -11,9 +11,10 @@
 #   e2e_shot NAME               a screenshot of the window; prints its file
 #   e2e_wait_for S NAME TEST... screenshots until TEST FILE holds, for at
 #                               most S seconds; prints the last file
-#   close_and_check_exit        closes the window as the user would and
-#                               checks that the program ended with status
-#                               0 and wrote nothing to standard output
+#   close_and_check_exit        closes the window as the user would
+#                               (e2e_close_window) and checks that the
+#                               program ended with status 0 and wrote
+#                               nothing to standard output
 # Cases set E2E_CLEANUP to run more at exit, E2E_AFTER_EXIT to a check of
 # their own once the program has ended, and E2E_WAIT to how many seconds
 # each state of the screen is waited for (30 unless they say otherwise).
@@ -142,10 +143,13 @@ activate() {
   sleep 0.3
 }
 
+# The window manager's close, as its close box or Alt+F4 would.
+e2e_close_window() { wmctrl -i -c "$window"; }
+
 # Waits for the program's own process to end, then for whatever started
 # it; the status is the launcher's, which passes the program's on.
 close_and_check_exit() {
-  wmctrl -i -c "$window"
+  e2e_close_window
   timeout 60 tail --pid="$pid" -f /dev/null || fail "the program did not exit within 60 s of its window being closed"
   local status=0
   if [[ $launcher != "$pid" ]] && ! timeout 60 tail --pid="$launcher" -f /dev/null; then

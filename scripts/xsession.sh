@@ -4,7 +4,8 @@
 # or gone), never for a fixed time, with timeouts generous enough for a busy
 # machine; each says what it waited for when it gives up.
 #   xsession_start              starts Xvfb on a free display and a small
-#                               window manager; exports DISPLAY
+#                               window manager; exports DISPLAY. The
+#                               screen is XSESSION_SCREEN (1024x768x24)
 #   xsession_stop               stops both
 #   xsession_window NAME [S]    waits up to S seconds (60) for a mapped
 #                               window titled exactly NAME, prints its id
@@ -16,7 +17,7 @@
 xsession_start() {
   XSESSION_DIR=$(mktemp -d)
   # -displayfd picks a free display number and reports it once it is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$XSESSION_DIR/display" 2>"$XSESSION_DIR/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1024x768x24}" -nolisten tcp 3>"$XSESSION_DIR/display" 2>"$XSESSION_DIR/xvfb.log" &
   XSESSION_XVFB=$!
   local deadline=$((SECONDS + 60))
   while [[ ! -s "$XSESSION_DIR/display" ]] && ((SECONDS < deadline)); do sleep 0.1; done
