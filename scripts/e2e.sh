@@ -11,6 +11,8 @@
 #   e2e_shot NAME               a screenshot of the window; prints its file
 #   e2e_wait_for S NAME TEST... screenshots until TEST FILE holds, for at
 #                               most S seconds; prints the last file
+#   check_edges_one_pixel M D   the drawing 1:1 on the display's pixels
+#                               with the layout grown by M/D
 #   close_and_check_exit        closes the window as the user would
 #                               (e2e_close_window) and checks that the
 #                               program ended with status 0 and wrote
@@ -115,7 +117,25 @@ e2e_wait_for() {
   done
 }
 
+# Turning about x (y), the cube's edges at x (y) = ±125 keep to two
+# columns (rows) of the drawing. Prints the columns (rows) above the panel
+# that the cube's colour fills most, as runs of neighbours: "103 353", or
+# "128-129 441" where a line shows two pixels wide.
+edge_lines() {
+  pixels "$2" | awk -v top="$panel_top" -v axis="$1" '
+    $2 < top && $3 == "FFFF00" { n[axis == "x" ? $1 : $2]++ }
+    END { for (i in n) if (n[i] > 150) print i }' | sort -n | awk '
+    NR > 1 && $1 != last + 1 { printf "%s ", from == last ? from : from "-" last }
+    NR == 1 || $1 != last + 1 { from = $1 }
+    { last = $1 }
+    END { if (NR) print from == last ? from : from "-" last }'
+}
+
 # Tests for e2e_wait_for.
+# edges_one_pixel_at AXIS CENTRE FILE: turning about AXIS, the edges lie
+# 125 pixels either side of the drawing's centre, each one pixel wide, as
+# where every pixel of the frame is one pixel of the display.
+edges_one_pixel_at() { [[ $(edge_lines "$1" "$3") == "$(($2 - 125)) $(($2 + 125))" ]]; }
 cube_drawn() {
   local count reach
   read -r count reach < <(colour_reach "$1" FFFF00)
@@ -195,6 +215,22 @@ check_keyboard_chooses_z() {
   shot=$(e2e_wait_for "$E2E_WAIT" z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
   shot=$(e2e_wait_for "$E2E_WAIT" z differs_from "$shot") || fail "the square does not turn"
   turning_about_z "$shot" || fail "no longer turning about z: $(colour_reach "$shot" FFFF00)"
+}
+
+# The drawing is not magnified, whatever the display's density: with the
+# layout grown by M/D (and centre_x, centre_y and panel_top set for it),
+# the cube started afresh turning about x, then about y, shows its edges
+# at ±125 on that axis 125 pixels either side of the drawing's centre,
+# each one display pixel wide. Magnified by 1.25, some would be two.
+check_edges_one_pixel() {
+  local m=$1 d=$2 axis item centre shot
+  for axis in x y; do
+    if [[ $axis == x ]]; then item=0 centre=$centre_x; else item=1 centre=$centre_y; fi
+    xsession_click "$window" $(layout_item RadioGroup1 "$item" "$m" "$d")
+    xsession_click "$window" $(layout_centre Button2 "$m" "$d")
+    shot=$(e2e_wait_for "$E2E_WAIT" "about_$axis" edges_one_pixel_at "$axis" "$centre") ||
+      fail "turning about $axis, the edges lie at $(edge_lines "$axis" "$shot" | grep . || echo none), not at $((centre - 125)) and $((centre + 125)), one pixel wide"
+  done
 }
 
 # The client area at the laid-out size, kept whatever the user asks.

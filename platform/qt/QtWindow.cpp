@@ -8,6 +8,7 @@
 
 #include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtScale.h"
 #include "platform/qt/QtSupport.h"
 #include "platform/qt/QtWindowStates.h"
 
@@ -47,10 +48,12 @@ TQtWindow::~TQtWindow() = default;
 
 void TQtWindow::SetCaption(const std::string& caption) { FWidget->setWindowTitle(QString::fromStdString(caption)); }
 
-void TQtWindow::SetClientSize(int width, int height) { FWidget->setFixedSize(width, height); }
+void TQtWindow::SetClientSize(int width, int height) {
+  FWidget->setFixedSize(TQtScale::ToLogical(width), TQtScale::ToLogical(height));
+}
 
 // For a window, move() places the outer corner of its frame.
-void TQtWindow::SetPosition(int left, int top) { FWidget->move(left, top); }
+void TQtWindow::SetPosition(int left, int top) { FWidget->move(TQtScale::ToLogical(QPoint(left, top))); }
 
 // The client area's colour; panels and group boxes take it on.
 void TQtWindow::SetColor(TColor rgb) {
