@@ -98,6 +98,10 @@ done
 [[ -n $(dpkg-deb -f "$deb" Description) ]] || fail "no Description"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# Qt's translations for its dialogs, and its Wayland platform for native
+# windows on Wayland desktops.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == "qt6-translations-l10n, qt6-wayland" ]] || fail "Recommends is \"$recommends\""
 for program in wirecube wirecube-frames; do
   for library in $(objdump -p "$root/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }'); do
     path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64/ { print $NF; exit }')
