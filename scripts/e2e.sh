@@ -11,6 +11,8 @@
 #   e2e_shot NAME               a screenshot of the window; prints its file
 #   e2e_wait_for S NAME TEST... screenshots until TEST FILE holds, for at
 #                               most S seconds; prints the last file
+#   check_frames_picture FILE STARTED  the drawing is wirecube-frames'
+#                               picture of as many ticks
 #   check_edges_one_pixel M D   the drawing 1:1 on the display's pixels
 #                               with the layout grown by M/D
 #   close_and_check_exit        closes the window as the user would
@@ -231,6 +233,21 @@ check_edges_one_pixel() {
     shot=$(e2e_wait_for "$E2E_WAIT" "about_$axis" edges_one_pixel_at "$axis" "$centre") ||
       fail "turning about $axis, the edges lie at $(edge_lines "$axis" "$shot" | grep . || echo none), not at $((centre - 125)) and $((centre + 125)), one pixel wide"
   done
+}
+
+# The drawing above the panel in screenshot FILE is, pixel for pixel, one
+# of the pictures wirecube-frames (WIRECUBE_FRAMES) draws after a start
+# and as many ticks as can have passed since STARTED ($EPOCHREALTIME
+# before the start was pressed): every backend shows the same pixels.
+check_frames_picture() {
+  local shot=$1 ticks=$(((${EPOCHREALTIME/./} - ${2/./}) / 100000 + 1)) size=$((image_width * panel_top * 3)) i
+  "$WIRECUBE_FRAMES" --script "start; tick $ticks" --gif "$work/frames.gif" >/dev/null || fail "wirecube-frames failed"
+  convert "$work/frames.gif" -coalesce -crop "${image_width}x${panel_top}+0+0" +repage -depth 8 "rgb:$work/frames.rgb"
+  convert "$shot" -crop "${image_width}x${panel_top}+0+0" +repage -depth 8 "rgb:$work/shot.rgb"
+  for ((i = 0; i < ticks; i++)); do
+    if cmp -s "$work/shot.rgb" <(tail -c +$((i * size + 1)) "$work/frames.rgb" | head -c "$size"); then return 0; fi
+  done
+  fail "the drawing is none of wirecube-frames' pictures after 1 to $ticks ticks"
 }
 
 # The client area at the laid-out size, kept whatever the user asks.

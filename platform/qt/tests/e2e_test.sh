@@ -44,10 +44,12 @@ E2E_AFTER_EXIT=check_nothing_left
 
 case_spins() {
   launch
-  local before
+  local before started
   before=$(e2e_shot before)
   [[ $(colour_reach "$before" FFFF00 | cut -d' ' -f1) -eq 0 ]] || fail "something was drawn before the start"
+  started=$EPOCHREALTIME
   check_start_spins
+  check_frames_picture "$(e2e_shot frame)" "$started"
   close_and_check_exit
 }
 

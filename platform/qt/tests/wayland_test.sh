@@ -151,14 +151,17 @@ check_client_area() {
     fail "$1: the navy client area is $bounds (width height left top, from where it belongs)"
 }
 
-# Started with the mouse, the cube spins. Qt's title bar offers a maximise
+# Started with the mouse, the cube spins, pixel for pixel as
+# wirecube-frames draws it. Qt's title bar offers a maximise
 # button: pressed, it asks the compositor to maximise the window, and the
 # window stays as it was, at its fixed size and place, and goes on showing
 # frames. Then the close box ends the program.
 case_spins() {
   weston_start
   launch
+  local started=$EPOCHREALTIME
   check_start_spins
+  check_frames_picture "$(e2e_shot frame)" "$started"
   check_client_area "after the start"
   local bounds
   bounds=$(window_bounds)
