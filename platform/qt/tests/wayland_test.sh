@@ -41,7 +41,7 @@ focus-animation=none
 INI
   socket=wirecube-$$
   weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --socket="$socket" --idle-time=0 \
-    --width=$output_width --height=$output_height --scale=$scale >"$work/weston.log" 2>&1 &
+    --width=$output_width --height=$output_height --scale=$scale "$@" >"$work/weston.log" 2>&1 &
   weston=$!
   # Its output's window is named only in _NET_WM_NAME, which xdotool's
   # search by name does not read: found by its class.
@@ -54,8 +54,9 @@ INI
     [[ -n $output ]] || sleep 0.1
   done
   window=$output
-  # Ready once its shell has drawn the desktop.
-  until [[ $(import -window "$output" png:- 2>/dev/null | convert png:- -crop 1x1+0+0 -depth 8 rgb:- | od -An -tx1 | tr -d ' \n') == ff00ff ]]; do
+  # Ready once its shell has drawn the desktop, and Weston has the pointer
+  # out of the way: nothing else shows.
+  until park_pointer && [[ -z $(window_bounds) ]]; do
     ((SECONDS < deadline)) || fail "Weston's desktop was not drawn within 60 s: $(tail -n 3 "$work/weston.log")"
     sleep 0.1
   done
@@ -80,23 +81,32 @@ fail() {
 }
 
 # The pointer out of the way, in the output's last pixel, which no window
-# covers (Weston places a new one wholly inside the output).
-park_pointer() { xdotool mousemove --window "$output" $((output_width * scale - 1)) $((output_height * scale - 1)); }
+# covers (Weston places a new one wholly inside the output). It enters
+# from outside: Weston takes the position where the pointer enters its
+# output and follows it by its moves from there, and it may have missed
+# the pointer's first entry.
+park_pointer() {
+  xdotool mousemove 0 0 mousemove --window "$output" $((output_width * scale - 1)) $((output_height * scale - 1))
+}
 
 # "W H X Y" of the program's window, title bar and border included, on
 # Weston's output: what is not the desktop's colour, the pointer's corner
-# aside.
+# aside; nothing where there is no such thing.
 window_bounds() {
   local w=$((output_width * scale)) h=$((output_height * scale))
   import -window "$output" png:- | convert png:- -fill white +opaque "#$background" -fill black -opaque "#$background" \
     -fill black -draw "rectangle $((w - 32)),$((h - 32)) $w,$h" -bordercolor black -border 1 -trim \
-    -format '%w %h %X %Y' info: | awk '{ sub(/^\+/, "", $3); sub(/^\+/, "", $4); print $1, $2, $3 - 1, $4 - 1 }'
+    -format '%w %h %X %Y' info: 2>/dev/null | awk '$3 !~ /^-/ { sub(/^\+/, "", $3); sub(/^\+/, "", $4); print $1, $2, $3 - 1, $4 - 1 }'
 }
 
 # Starts the program on Weston and finds its client area: Qt's own title
 # bar lies above it, and a border as wide as the one on the sides below it.
+# From here on the shared steps' screenshots and clicks are in that area.
 launch() {
-  park_pointer
+  xsession_shot() {
+    import -window "$1" png:- | convert png:- -crop "${image_width}x${image_height}+$client_x+$client_y" +repage "$2"
+  }
+  xsession_click() { xdotool mousemove --window "$1" $((client_x + $2)) $((client_y + $3)) click 1; }
   env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
     >"$work/stdout" 2>"$work/stderr" &
   launcher=$! pid=$!
@@ -110,12 +120,6 @@ launch() {
   local border=$(((frame_width - image_width) / 2))
   client_x=$((frame_x + border)) client_y=$((frame_y + frame_height - image_height - border))
 }
-
-# The shared steps' screenshots and clicks, in the client area.
-xsession_shot() {
-  import -window "$1" png:- | convert png:- -crop "${image_width}x${image_height}+$client_x+$client_y" +repage "$2"
-}
-xsession_click() { xdotool mousemove --window "$1" $((client_x + $2)) $((client_y + $3)) click 1; }
 
 # Qt's title bar: its buttons are 18-pixel squares 8 pixels in from the
 # right, 5 apart, in the middle of the bar's 30 pixels: close, maximise,
@@ -215,6 +219,20 @@ case_scaled() {
   launch
   check_edges_one_pixel 26 13
   check_client_area "at scale 2"
+  close_and_check_exit
+}
+
+# Without Qt's Wayland platform (qt6-wayland), Qt runs the program
+# through XWayland, an X11 program of the compositor's: the same window,
+# framed by Weston's own window manager, which the X11 steps drive. That
+# manager closes no window on request; the session's end does.
+case_xwayland() {
+  weston_start --xwayland
+  DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
+  [[ -n $DISPLAY ]] || fail "Weston started no XWayland: $(tail -n 3 "$work/weston.log")"
+  e2e_launch env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program"
+  check_start_spins
+  e2e_close_window() { kill -TERM "$pid"; }
   close_and_check_exit
 }
 
