@@ -206,8 +206,8 @@ case_window_class() {
 }
 
 # Asked to scale by FACTOR, as desktops ask Qt (1.5 by the screen's name,
-# as KDE Plasma asks), the program lays the window out for a display that
-# much denser: the layout grows by the font's height there over 13 pixels.
+# as KDE Plasma asks; xft-144 by the X resources' Xft.dpi), the program
+# lays the window out for a display that much denser: the layout grows by the font's height there over 13 pixels.
 # The drawing is not magnified (see check_edges_one_pixel).
 case_scaled() {
   local text
@@ -215,6 +215,11 @@ case_scaled() {
     1.25) export QT_SCALE_FACTOR=1.25 text=16 ;;
     1.5) export QT_SCREEN_SCALE_FACTORS="screen=1.5" text=20 ;;
     2) export QT_SCALE_FACTOR=2 text=26 ;;
+    # No factor: the X resources' density, as X11 desktops set it.
+    xft-144)
+      xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144"$'\n'
+      text=20
+      ;;
     *) fail "no scale factor $factor among the cases" ;;
   esac
   launch
