@@ -32,8 +32,9 @@ void WithdrawRequest(QWindow& window, Qt::WindowStates states) {
   auto* toplevel = static_cast<wl_proxy*>(
       QGuiApplication::platformNativeInterface()->nativeResourceForWindow("xdg_toplevel", &window));
   if (toplevel == nullptr) return;
-  if (states & Qt::WindowMaximized) wl_proxy_marshal_flags(toplevel, kUnsetMaximized, nullptr, wl_proxy_get_version(toplevel), 0);
-  if (states & Qt::WindowFullScreen) wl_proxy_marshal_flags(toplevel, kUnsetFullscreen, nullptr, wl_proxy_get_version(toplevel), 0);
+  const std::uint32_t version = wl_proxy_get_version(toplevel);
+  if (states & Qt::WindowMaximized) wl_proxy_marshal_flags(toplevel, kUnsetMaximized, nullptr, version, 0);
+  if (states & Qt::WindowFullScreen) wl_proxy_marshal_flags(toplevel, kUnsetFullscreen, nullptr, version, 0);
 }
 
 }  // namespace
