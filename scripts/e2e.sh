@@ -11,9 +11,14 @@
 #   e2e_shot NAME               a screenshot of the window; prints its file
 #   e2e_wait_for S NAME TEST... screenshots until TEST FILE holds, for at
 #                               most S seconds; prints the last file
-#   close_and_check_exit        closes the window as the user would and
-#                               checks that the program ended with status
-#                               0 and wrote nothing to standard output
+#   check_frames_picture FILE STARTED  the drawing is wirecube-frames'
+#                               picture of as many ticks
+#   check_edges_one_pixel M D   the drawing 1:1 on the display's pixels
+#                               with the layout grown by M/D
+#   close_and_check_exit        closes the window as the user would
+#                               (e2e_close_window) and checks that the
+#                               program ended with status 0 and wrote
+#                               nothing to standard output
 # Cases set E2E_CLEANUP to run more at exit, E2E_AFTER_EXIT to a check of
 # their own once the program has ended, and E2E_WAIT to how many seconds
 # each state of the screen is waited for (30 unless they say otherwise).
@@ -114,7 +119,25 @@ e2e_wait_for() {
   done
 }
 
+# Turning about x (y), the cube's edges at x (y) = ±125 keep to two
+# columns (rows) of the drawing. Prints the columns (rows) above the panel
+# that the cube's colour fills most, as runs of neighbours: "103 353", or
+# "128-129 441" where a line shows two pixels wide.
+edge_lines() {
+  pixels "$2" | awk -v top="$panel_top" -v axis="$1" '
+    $2 < top && $3 == "FFFF00" { n[axis == "x" ? $1 : $2]++ }
+    END { for (i in n) if (n[i] > 150) print i }' | sort -n | awk '
+    NR > 1 && $1 != last + 1 { printf "%s ", from == last ? from : from "-" last }
+    NR == 1 || $1 != last + 1 { from = $1 }
+    { last = $1 }
+    END { if (NR) print from == last ? from : from "-" last }'
+}
+
 # Tests for e2e_wait_for.
+# edges_one_pixel_at AXIS CENTRE FILE: turning about AXIS, the edges lie
+# 125 pixels either side of the drawing's centre, each one pixel wide, as
+# where every pixel of the frame is one pixel of the display.
+edges_one_pixel_at() { [[ $(edge_lines "$1" "$3") == "$(($2 - 125)) $(($2 + 125))" ]]; }
 cube_drawn() {
   local count reach
   read -r count reach < <(colour_reach "$1" FFFF00)
@@ -142,10 +165,13 @@ activate() {
   sleep 0.3
 }
 
+# The window manager's close, as its close box or Alt+F4 would.
+e2e_close_window() { wmctrl -i -c "$window"; }
+
 # Waits for the program's own process to end, then for whatever started
 # it; the status is the launcher's, which passes the program's on.
 close_and_check_exit() {
-  wmctrl -i -c "$window"
+  e2e_close_window
   timeout 60 tail --pid="$pid" -f /dev/null || fail "the program did not exit within 60 s of its window being closed"
   local status=0
   if [[ $launcher != "$pid" ]] && ! timeout 60 tail --pid="$launcher" -f /dev/null; then
@@ -191,6 +217,37 @@ check_keyboard_chooses_z() {
   shot=$(e2e_wait_for "$E2E_WAIT" z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
   shot=$(e2e_wait_for "$E2E_WAIT" z differs_from "$shot") || fail "the square does not turn"
   turning_about_z "$shot" || fail "no longer turning about z: $(colour_reach "$shot" FFFF00)"
+}
+
+# The drawing is not magnified, whatever the display's density: with the
+# layout grown by M/D (and centre_x, centre_y and panel_top set for it),
+# the cube started afresh turning about x, then about y, shows its edges
+# at ±125 on that axis 125 pixels either side of the drawing's centre,
+# each one display pixel wide. Magnified by 1.25, some would be two.
+check_edges_one_pixel() {
+  local m=$1 d=$2 axis item centre shot
+  for axis in x y; do
+    if [[ $axis == x ]]; then item=0 centre=$centre_x; else item=1 centre=$centre_y; fi
+    xsession_click "$window" $(layout_item RadioGroup1 "$item" "$m" "$d")
+    xsession_click "$window" $(layout_centre Button2 "$m" "$d")
+    shot=$(e2e_wait_for "$E2E_WAIT" "about_$axis" edges_one_pixel_at "$axis" "$centre") ||
+      fail "turning about $axis, the edges lie at $(edge_lines "$axis" "$shot" | grep . || echo none), not at $((centre - 125)) and $((centre + 125)), one pixel wide"
+  done
+}
+
+# The drawing above the panel in screenshot FILE is, pixel for pixel, one
+# of the pictures wirecube-frames (WIRECUBE_FRAMES) draws after a start
+# and as many ticks as can have passed since STARTED ($EPOCHREALTIME
+# before the start was pressed): every backend shows the same pixels.
+check_frames_picture() {
+  local shot=$1 ticks=$(((${EPOCHREALTIME/./} - ${2/./}) / 100000 + 1)) size=$((image_width * panel_top * 3)) i
+  "$WIRECUBE_FRAMES" --script "start; tick $ticks" --gif "$work/frames.gif" >/dev/null || fail "wirecube-frames failed"
+  convert "$work/frames.gif" -coalesce -crop "${image_width}x${panel_top}+0+0" +repage -depth 8 "rgb:$work/frames.rgb"
+  convert "$shot" -crop "${image_width}x${panel_top}+0+0" +repage -depth 8 "rgb:$work/shot.rgb"
+  for ((i = 0; i < ticks; i++)); do
+    if cmp -s "$work/shot.rgb" <(tail -c +$((i * size + 1)) "$work/frames.rgb" | head -c "$size"); then return 0; fi
+  done
+  fail "the drawing is none of wirecube-frames' pictures after 1 to $ticks ticks"
 }
 
 # The client area at the laid-out size, kept whatever the user asks.

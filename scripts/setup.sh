@@ -12,8 +12,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
-  qt6-base-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-base-private-dev libwayland-dev libgl-dev fonts-dejavu-core
   xvfb xauth xdotool imagemagick jwm wmctrl x11-utils strace
+  weston xwayland qt6-wayland
   g++-mingw-w64-x86-64-posix
   libgif-dev qt6-translations-l10n
   dpkg-dev file desktop-file-utils appstream lintian help2man man-db gzip

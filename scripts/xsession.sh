@@ -4,7 +4,8 @@
 # or gone), never for a fixed time, with timeouts generous enough for a busy
 # machine; each says what it waited for when it gives up.
 #   xsession_start              starts Xvfb on a free display and a small
-#                               window manager; exports DISPLAY
+#                               window manager; exports DISPLAY. The
+#                               screen is XSESSION_SCREEN (1024x768x24)
 #   xsession_stop               stops both
 #   xsession_window NAME [S]    waits up to S seconds (60) for a mapped
 #                               window titled exactly NAME, prints its id
@@ -13,10 +14,27 @@
 #   xsession_click W X Y        clicks at client coordinates X, Y of window W
 #   xsession_shot W FILE        saves window W's client area as FILE
 
+# Another X server starting at the same moment may take the display's
+# socket from under a new Xvfb, which then reports a display that nothing
+# can open: the window manager ends at once, and the start is tried again
+# on another display.
 xsession_start() {
+  local attempt status
+  for attempt in 1 2 3; do
+    xsession_try_start && return 0
+    status=$?
+    xsession_stop
+    ((status == 2)) || return 1
+  done
+  echo "no display could be opened in 3 attempts" >&2
+  return 1
+}
+
+# Returns 2 where the window manager could not open the display.
+xsession_try_start() {
   XSESSION_DIR=$(mktemp -d)
   # -displayfd picks a free display number and reports it once it is ready.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$XSESSION_DIR/display" 2>"$XSESSION_DIR/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1024x768x24}" -nolisten tcp 3>"$XSESSION_DIR/display" 2>"$XSESSION_DIR/xvfb.log" &
   XSESSION_XVFB=$!
   local deadline=$((SECONDS + 60))
   while [[ ! -s "$XSESSION_DIR/display" ]] && ((SECONDS < deadline)); do sleep 0.1; done
@@ -39,7 +57,8 @@ JWM
   deadline=$((SECONDS + 60))
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
     xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_ACTIVE_WINDOW'; do
-    if ((SECONDS >= deadline)) || ! kill -0 "$XSESSION_WM" 2>/dev/null; then
+    if ! kill -0 "$XSESSION_WM" 2>/dev/null; then return 2; fi
+    if ((SECONDS >= deadline)); then
       echo "the window manager did not start within 60 s" >&2
       return 1
     fi

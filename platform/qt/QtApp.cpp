@@ -13,6 +13,7 @@
 #include "platform/core/Resources.h"
 #include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtScale.h"
 #include "platform/qt/QtSupport.h"
 #include "platform/qt/QtTermination.h"
 #include "platform/qt/QtTimer.h"
@@ -56,13 +57,23 @@ void ReportFatalError(const std::string& text) noexcept {
 
 TQtApp::TQtApp(INativeEventSink& onEndRequest) : FOnEndRequest(onEndRequest), FProgram(ProgramPath()) {
   FArgv[0] = FProgram.data();
-  // A display with larger fonts is met the way the layout expects: its text
-  // height scales every position and size as the form loads, and the
-  // picture stays 1:1 on the screen's pixels. Qt's own scaling would
-  // instead magnify the whole window, picture included. A user's explicit
-  // setting still wins.
-  if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // A denser display is met the way the layout expects: its text height
+  // scales every position and size as the form loads, and the picture
+  // stays 1:1 on the display's pixels. Qt magnifies by whole numbers only,
+  // which keep every pixel square; the rest of a scale factor makes the
+  // display denser.
+  const TQtScaleFactors factors = TQtScaleFactors::Split();
   FApp = std::make_unique<QApplication>(FArgc, FArgv);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) FScaleRest = factors.RestFor(*screen);
+  // Qt's own dialogs grow with it too, as on a denser display.
+  if (QFont font = QApplication::font(); FScaleRest != 1 && font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * FScaleRest);
+    QApplication::setFont(font);
+  }
+  // The id of the desktop entry: Wayland's app id, so that docks show the
+  // entry's name and icon and group the window with it. (X11 matches the
+  // window by its WM_CLASS, the program's name, which the entry names.)
+  QGuiApplication::setDesktopFileName(QStringLiteral(WIRECUBE_APP_ID));
   InstallQtTranslations(*FApp);
   FAccessibility = std::make_unique<TQtAccessibility>();
   // The loop ends when the core says so (its main window was closed), not
@@ -99,9 +110,11 @@ TColor TQtApp::SystemColor(TSystemColorIndex index) {
   return 0;
 }
 
+// The display's own density: Qt's logical DPI is per logical unit, which
+// is Ratio() display pixels, and the rest of the scale factors adds to it.
 int TQtApp::PixelsPerInch() {
   const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen != nullptr ? qRound(screen->logicalDotsPerInch()) : 96;
+  return screen != nullptr ? qRound(screen->logicalDotsPerInch() * TQtScale::Ratio() * FScaleRest) : 96;
 }
 
 // The layout measures a line as the font's cell: ascent plus descent,
@@ -109,7 +122,7 @@ int TQtApp::PixelsPerInch() {
 // for DejaVu Sans at 11 pixels (10 + 3); lineSpacing() would add the
 // leading, and QFontMetricsF's unrounded 12.8 would not compare with the
 // whole pixels the layout was made with.
-int TQtApp::TextHeight(const TFontSpec& font) { return QFontMetrics(FontFromSpec(font)).height(); }
+int TQtApp::TextHeight(const TFontSpec& font) { return TQtScale::ToPixels(QFontMetrics(FontFromSpec(font)).height()); }
 
 std::string_view TQtApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
 

@@ -39,4 +39,5 @@ class TQtApp : public INativeApp {
   std::unique_ptr<TQtAccessibility> FAccessibility;
   std::unique_ptr<TQtTermination> FTermination;
   bool FQuitCalled = false;
+  qreal FScaleRest = 1;  // of the scale factors asked for, what Qt does not magnify by
 };

@@ -13,6 +13,7 @@
 #include <qdrawutil.h>
 
 #include "platform/qt/QtAccessibility.h"
+#include "platform/qt/QtScale.h"
 #include "platform/qt/QtSupport.h"
 
 namespace {
@@ -117,8 +118,9 @@ class TQtRadioItem : public QRadioButton {
   }
 };
 
-// Shows the presented pixels 1:1 at its top-left corner. Before any it
-// paints nothing: its parent shows through.
+// Shows the presented pixels 1:1 on the display's pixels at its top-left
+// corner, whatever Qt's scale. Before any it paints nothing: its parent
+// shows through.
 class TQtImageWidget : public QWidget {
  public:
   explicit TQtImageWidget(QWidget* parent) : QWidget(parent) {
@@ -142,8 +144,9 @@ class TQtImageWidget : public QWidget {
     // The buffer is the image: same layout as RGB32, wrapped, not copied.
     const QImage image(reinterpret_cast<const uchar*>(Pixels->Pixels.data()), Pixels->Width, Pixels->Height,
                        Pixels->Width * 4, QImage::Format_RGB32);
+    // The area in Qt's units, from the same area in the buffer's pixels.
     const QRect area = event->rect();
-    QPainter(this).drawImage(area.topLeft(), image, area);
+    QPainter(this).drawImage(area, image, TQtScale::ToPixels(area));
   }
 };
 
@@ -195,7 +198,9 @@ void TQtControl::SetTabStop(bool tabStop) {
 
 TQtControl::~TQtControl() { delete FWidget; }
 
-void TQtControl::SetBounds(int left, int top, int width, int height) { FWidget->setGeometry(left, top, width, height); }
+void TQtControl::SetBounds(int left, int top, int width, int height) {
+  FWidget->setGeometry(TQtScale::ToLogical(QRect(left, top, width, height)));
+}
 
 void TQtControl::SetText(const std::string& text) {
   switch (FKind) {
@@ -235,6 +240,7 @@ void TQtControl::Present(const TPixelBuffer& pixels) {
   image->Pixels = &pixels;
   // A buffer that covers the control hides everything beneath it, so Qt
   // need not paint the parent there first.
-  image->setAttribute(Qt::WA_OpaquePaintEvent, pixels.Width >= image->width() && pixels.Height >= image->height());
+  const QSize size = TQtScale::ToPixels(image->size());
+  image->setAttribute(Qt::WA_OpaquePaintEvent, pixels.Width >= size.width() && pixels.Height >= size.height());
   image->update();
 }

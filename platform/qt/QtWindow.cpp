@@ -8,7 +8,9 @@
 
 #include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtScale.h"
 #include "platform/qt/QtSupport.h"
+#include "platform/qt/QtWindowStates.h"
 
 namespace {
 
@@ -46,10 +48,12 @@ TQtWindow::~TQtWindow() = default;
 
 void TQtWindow::SetCaption(const std::string& caption) { FWidget->setWindowTitle(QString::fromStdString(caption)); }
 
-void TQtWindow::SetClientSize(int width, int height) { FWidget->setFixedSize(width, height); }
+void TQtWindow::SetClientSize(int width, int height) {
+  FWidget->setFixedSize(TQtScale::ToLogical(width), TQtScale::ToLogical(height));
+}
 
 // For a window, move() places the outer corner of its frame.
-void TQtWindow::SetPosition(int left, int top) { FWidget->move(left, top); }
+void TQtWindow::SetPosition(int left, int top) { FWidget->move(TQtScale::ToLogical(QPoint(left, top))); }
 
 // The client area's colour; panels and group boxes take it on.
 void TQtWindow::SetColor(TColor rgb) {
@@ -80,7 +84,11 @@ void TQtWindow::SetTabChain(const std::vector<INativeControl*>& chain) {
   }
 }
 
-void TQtWindow::Show() { FWidget->show(); }
+// The native window exists from the first show on.
+void TQtWindow::Show() {
+  FWidget->show();
+  if (FStates == nullptr) FStates = new TQtWindowStates(*FWidget);
+}
 
 // On a window not yet active, Qt keeps the focus for when it is.
 void TQtWindow::Focus(INativeControl& control) { static_cast<TQtControl&>(control).Widget()->setFocus(Qt::OtherFocusReason); }

@@ -7,6 +7,8 @@
 
 #include "platform/core/Backend.h"
 
+class TQtWindowStates;
+
 class TQtWindow : public INativeWindow {
  public:
   explicit TQtWindow(INativeEventSink& onClose);
@@ -28,4 +30,5 @@ class TQtWindow : public INativeWindow {
 
  private:
   std::unique_ptr<QWidget> FWidget;
+  TQtWindowStates* FStates = nullptr;  // the widget's child, made at the first show
 };

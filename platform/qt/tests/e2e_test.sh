@@ -2,11 +2,12 @@
 # End-to-end tests: the real program in a real window on a virtual X display,
 # in a session bus of its own as a desktop session has, driven with xdotool
 # like a user, checked through screenshots.
-#   e2e_test.sh PROGRAM CASE
+#   e2e_test.sh PROGRAM CASE [FACTOR]
 set -euo pipefail
 
 program=$1
 case_name=$2
+factor=${3:-}
 source "$(dirname "$0")/../../../scripts/e2e.sh"
 mark="wirecube-e2e-$$-$RANDOM"
 
@@ -43,10 +44,12 @@ E2E_AFTER_EXIT=check_nothing_left
 
 case_spins() {
   launch
-  local before
+  local before started
   before=$(e2e_shot before)
   [[ $(colour_reach "$before" FFFF00 | cut -d' ' -f1) -eq 0 ]] || fail "something was drawn before the start"
+  started=$EPOCHREALTIME
   check_start_spins
+  check_frames_picture "$(e2e_shot frame)" "$started"
   close_and_check_exit
 }
 
@@ -190,6 +193,44 @@ case_large_fonts() {
   close_and_check_exit
 }
 
+# Docks and task bars match a window to its desktop entry by the class in
+# WM_CLASS, which the entry names as its StartupWMClass.
+case_window_class() {
+  launch
+  local class entry
+  class=$(xprop -id "$window" WM_CLASS)
+  [[ $class == 'WM_CLASS(STRING) = "wirecube", "wirecube"' ]] || fail "the window's $class"
+  entry=$(dirname "$0")/../desktop/io.github.wirecube.wirecube.desktop
+  grep -qx "StartupWMClass=wirecube" "$entry" || fail "the desktop entry does not name the window's class: $(grep StartupWMClass "$entry")"
+  close_and_check_exit
+}
+
+# Asked to scale by FACTOR, as desktops ask Qt (1.5 by the screen's name,
+# as KDE Plasma asks; xft-144 by the X resources' Xft.dpi), the program
+# lays the window out for a display that much denser: the layout grows by the font's height there over 13 pixels.
+# The drawing is not magnified (see check_edges_one_pixel).
+case_scaled() {
+  local text
+  case $factor in
+    1.25) export QT_SCALE_FACTOR=1.25 text=16 ;;
+    1.5) export QT_SCREEN_SCALE_FACTORS="screen=1.5" text=20 ;;
+    2) export QT_SCALE_FACTOR=2 text=26 ;;
+    # No factor: the X resources' density, as X11 desktops set it.
+    xft-144)
+      xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144"$'\n'
+      text=20
+      ;;
+    *) fail "no scale factor $factor among the cases" ;;
+  esac
+  launch
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" 13)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 "$text" 13)
+  centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
+  [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
+  check_edges_one_pixel "$text" 13
+  close_and_check_exit
+}
+
 case_close_while_spinning() {
   launch
   start_spinning
@@ -198,4 +239,4 @@ case_close_while_spinning() {
 
 e2e_begin
 "case_$case_name"
-echo "PASS: $case_name"
+echo "PASS: $case_name${factor:+ $factor}"

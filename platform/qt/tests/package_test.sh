@@ -40,6 +40,8 @@ for size in 16 32 48 64 128 256; do
 done
 [[ -e $root/usr/share/pixmaps ]] && fail "a non-square icon is still in /usr/share/pixmaps"
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the entry does not name the icon $id"
+grep -qx "StartupWMClass=wirecube" "$root/usr/share/applications/$id.desktop" ||
+  fail "the entry does not name the window's class, wirecube"
 
 # The validators: errors fail, pedantic remarks do not.
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
@@ -96,6 +98,10 @@ done
 [[ -n $(dpkg-deb -f "$deb" Description) ]] || fail "no Description"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
+# Qt's translations for its dialogs, and its Wayland platform for native
+# windows on Wayland desktops.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == "qt6-translations-l10n, qt6-wayland" ]] || fail "Recommends is \"$recommends\""
 for program in wirecube wirecube-frames; do
   for library in $(objdump -p "$root/usr/bin/$program" | awk '$1 == "NEEDED" { print $2 }'); do
     path=$(ldconfig -p | awk -v lib="$library" '$1 == lib && /x86-64/ { print $NF; exit }')

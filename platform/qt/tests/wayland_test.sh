@@ -1,0 +1,250 @@
+#!/usr/bin/env bash
+# End-to-end tests on Wayland: the real program as a native Wayland client
+# of Weston, the reference compositor, which runs in a window of the
+# virtual X display; xdotool on that display reaches Weston's clients. The
+# shared steps (scripts/e2e.sh) see the program's client area where
+# Weston's output shows it, and the program's requests and events
+# (WAYLAND_DEBUG) say what it told the compositor.
+#   wayland_test.sh PROGRAM CASE
+set -euo pipefail
+
+program=$1
+case_name=$2
+if ! command -v weston >/dev/null; then
+  echo "SKIP: weston, the compositor these tests run the program on, is not installed"
+  exit 77
+fi
+# Room for Weston's output, whole, beside the window manager's frame.
+export XSESSION_SCREEN=1920x1600x24
+source "$(dirname "$0")/../../../scripts/e2e.sh"
+
+# Weston's desktop in one colour the program never shows, without a panel,
+# so the program's window is what is not that colour.
+background=FF00FF
+# Weston's output, in its own (logical) pixels; SCALE display pixels each.
+output_width=1000 output_height=760 scale=1
+
+weston_start() {
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  cat >"$work/weston.ini" <<INI
+[core]
+idle-time=0
+[shell]
+background-color=0xff$background
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+INI
+  socket=wirecube-$$
+  weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --socket="$socket" --idle-time=0 \
+    --width=$output_width --height=$output_height --scale=$scale "$@" >"$work/weston.log" 2>&1 &
+  weston=$!
+  # Its output's window is named only in _NET_WM_NAME, which xdotool's
+  # search by name does not read: found by its class.
+  local deadline=$((SECONDS + 60))
+  output=""
+  until [[ -n $output ]]; do
+    kill -0 "$weston" 2>/dev/null || fail "Weston ended: $(tail -n 3 "$work/weston.log")"
+    ((SECONDS < deadline)) || fail "Weston's output did not appear within 60 s: $(tail -n 3 "$work/weston.log")"
+    output=$(xdotool search --onlyvisible --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
+    [[ -n $output ]] || sleep 0.1
+  done
+  window=$output
+  # Ready once its shell has drawn the desktop, and Weston has the pointer
+  # out of the way: nothing else shows.
+  until park_pointer && [[ -z $(window_bounds) ]]; do
+    ((SECONDS < deadline)) || fail "Weston's desktop was not drawn within 60 s: $(tail -n 3 "$work/weston.log")"
+    sleep 0.1
+  done
+}
+
+# Weston and its own clients (its shell) end with it.
+weston_stop() {
+  if [[ -n ${weston:-} ]]; then
+    kill "$weston" 2>/dev/null || true
+    wait "$weston" 2>/dev/null || true
+  fi
+  weston=""
+}
+E2E_CLEANUP=weston_stop
+
+# What the program said, less its Wayland requests and events.
+program_said() { grep -av '^\[' "$work/stderr" | head -c 600; }
+fail() {
+  echo "FAIL: $*" >&2
+  if [[ -s ${work:-}/stderr ]]; then echo "The program said: $(program_said)" >&2; fi
+  exit 1
+}
+
+# The pointer out of the way, in the output's last pixel, which no window
+# covers (Weston places a new one wholly inside the output). It enters
+# from outside: Weston takes the position where the pointer enters its
+# output and follows it by its moves from there, and it may have missed
+# the pointer's first entry.
+park_pointer() {
+  xdotool mousemove 0 0 mousemove --window "$output" $((output_width * scale - 1)) $((output_height * scale - 1))
+}
+
+# "W H X Y" of the program's window, title bar and border included, on
+# Weston's output: what is not the desktop's colour, the pointer's corner
+# aside; nothing where there is no such thing.
+window_bounds() {
+  local w=$((output_width * scale)) h=$((output_height * scale))
+  import -window "$output" png:- | convert png:- -fill white +opaque "#$background" -fill black -opaque "#$background" \
+    -fill black -draw "rectangle $((w - 32)),$((h - 32)) $w,$h" -bordercolor black -border 1 -trim \
+    -format '%w %h %X %Y' info: 2>/dev/null | awk '$3 !~ /^-/ { sub(/^\+/, "", $3); sub(/^\+/, "", $4); print $1, $2, $3 - 1, $4 - 1 }'
+}
+
+# Starts the program on Weston and finds its client area: Qt's own title
+# bar lies above it, and a border as wide as the one on the sides below it.
+# From here on the shared steps' screenshots and clicks are in that area.
+launch() {
+  xsession_shot() {
+    import -window "$1" png:- | convert png:- -crop "${image_width}x${image_height}+$client_x+$client_y" +repage "$2"
+  }
+  xsession_click() { xdotool mousemove --window "$1" $((client_x + $2)) $((client_y + $3)) click 1; }
+  env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
+    >"$work/stdout" 2>"$work/stderr" &
+  launcher=$! pid=$!
+  local deadline=$((SECONDS + 60))
+  until read -r frame_width frame_height frame_x frame_y < <(window_bounds) &&
+    ((frame_width > image_width && frame_height > image_height)); do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
+    ((SECONDS < deadline)) || fail "the window did not appear within 60 s"
+    sleep 0.1
+  done
+  local border=$(((frame_width - image_width) / 2))
+  client_x=$((frame_x + border)) client_y=$((frame_y + frame_height - image_height - border))
+}
+
+# Qt's title bar: its buttons are 18-pixel squares 8 pixels in from the
+# right, 5 apart, in the middle of the bar's 30 pixels: close, maximise,
+# minimise from the right.
+click_title_button() {
+  local from_right=$((8 + 9 + $1 * (18 + 5)))
+  xdotool mousemove --window "$output" $((frame_x + frame_width - from_right * scale)) $((frame_y + 15 * scale)) click 1
+  park_pointer
+}
+e2e_close_window() { click_title_button 0; }
+
+# Waits for the program to have asked the compositor for something
+# (its WAYLAND_DEBUG line).
+wait_for_request() {
+  local deadline=$((SECONDS + 30))
+  until grep -aq -- "$1" "$work/stderr"; do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -a 'error' "$work/stderr" | tail -n 2)"
+    ((SECONDS < deadline)) || fail "the program did not ask for $1 within 30 s"
+    sleep 0.05
+  done
+}
+
+# The navy background covers the client area beside and above the panel,
+# so its extent is the client area's: at the fixed size, where the window
+# shows it. (Seen two pixels around, clear of the title bar's icon.)
+check_client_area() {
+  local bounds
+  bounds=$(import -window "$output" png:- |
+    convert png:- -crop "$((image_width + 4))x$((image_height + 4))+$((client_x - 2))+$((client_y - 2))" +repage \
+      -fill black +opaque "#000080" -fill white -opaque "#000080" -bordercolor black -border 1 -trim \
+      -format '%w %h %X %Y' info: | awk '{ sub(/^\+/, "", $3); sub(/^\+/, "", $4); print $1, $2, $3 - 3, $4 - 3 }')
+  [[ $bounds == "$image_width $image_height 0 0" ]] ||
+    fail "$1: the navy client area is $bounds (width height left top, from where it belongs)"
+}
+
+# Started with the mouse, the cube spins, pixel for pixel as
+# wirecube-frames draws it. Qt's title bar offers a maximise
+# button: pressed, it asks the compositor to maximise the window, and the
+# window stays as it was, at its fixed size and place, and goes on showing
+# frames. Then the close box ends the program.
+case_spins() {
+  weston_start
+  launch
+  local started=$EPOCHREALTIME
+  check_start_spins
+  check_frames_picture "$(e2e_shot frame)" "$started"
+  check_client_area "after the start"
+  local bounds
+  bounds=$(window_bounds)
+  click_title_button 1
+  wait_for_request "set_maximized()"
+  e2e_wait_for "$E2E_WAIT" maximise differs_from "$(e2e_shot before)" >/dev/null ||
+    fail "no frame was shown after the maximise button"
+  kill -0 "$pid" 2>/dev/null || fail "the program ended after the maximise button"
+  [[ $(window_bounds) == "$bounds" ]] || fail "the window changed from $bounds to $(window_bounds) (width height left top)"
+  check_client_area "after the maximise button"
+  close_and_check_exit
+}
+
+# The keyboard alone (see check_keyboard_chooses_z), through Weston.
+case_keyboard() {
+  weston_start
+  launch
+  check_keyboard_chooses_z
+  close_and_check_exit
+}
+
+# "Фона" opens Qt's colour dialog as a window of its own; a colour typed
+# into it (Alt+H, its HTML field) and Return make the background that
+# colour.
+case_background_colour() {
+  weston_start
+  launch
+  start_spinning
+  xsession_click "$window" "${background_button[@]}"
+  park_pointer
+  wait_for_request 'set_title("Select Color")'
+  activate "$output"
+  xdotool key alt+h ctrl+a
+  xdotool type "#208040"
+  xdotool key Return
+  local green
+  green=$(e2e_wait_for "$E2E_WAIT" green background_is 208040) || fail "the background is $(pixel_at "$green" 5 5), not 208040"
+  close_and_check_exit
+}
+
+# On an output Weston scales by 2, as a high-density desktop does, the
+# program lays the window out for 192 dots per inch: twice the size in the
+# display's pixels (the font's height 26 over 13), the same in Weston's.
+# The drawing is not magnified (see check_edges_one_pixel).
+case_scaled() {
+  scale=2 output_width=700
+  read -r _ _ image_width image_height < <(layout_bounds Image1 26 13)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 26 13)
+  centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
+  weston_start
+  launch
+  check_edges_one_pixel 26 13
+  check_client_area "at scale 2"
+  close_and_check_exit
+}
+
+# Without Qt's Wayland platform (qt6-wayland), Qt runs the program
+# through XWayland, an X11 program of the compositor's: the same window,
+# framed by Weston's own window manager, which the X11 steps drive. That
+# manager closes no window on request; the session's end does.
+case_xwayland() {
+  weston_start --xwayland
+  DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -n 1)
+  [[ -n $DISPLAY ]] || fail "Weston started no XWayland: $(tail -n 3 "$work/weston.log")"
+  e2e_launch env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program"
+  check_start_spins
+  e2e_close_window() { kill -TERM "$pid"; }
+  close_and_check_exit
+}
+
+# The window tells the compositor the id of its desktop entry, which docks
+# match it by.
+case_app_id() {
+  weston_start
+  launch
+  wait_for_request 'set_app_id("io.github.wirecube.wirecube")'
+  close_and_check_exit
+}
+
+e2e_begin
+"case_$case_name"
+echo "PASS: $case_name"
