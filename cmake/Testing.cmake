@@ -11,6 +11,10 @@ else()
 endif()
 include(GoogleTest)
 
+# Everything the unit tests (ctest -L unit) need, and no window system:
+# cmake --build DIR --target wirecube_unit_tests.
+add_custom_target(wirecube_unit_tests)
+
 # wirecube_discover_tests(<target> [PREFIX <prefix>] [PROPERTIES <properties...>])
 # Registers a GoogleTest executable's tests with CTest, each on its own.
 # Where this build's programs cannot run (a toolchain sets
@@ -40,6 +44,9 @@ function(wirecube_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main wirecube_flags)
   wirecube_discover_tests(${name} PROPERTIES LABELS ${ARG_LABEL})
+  if(ARG_LABEL STREQUAL "unit")
+    add_dependencies(wirecube_unit_tests ${name})
+  endif()
 endfunction()
 
 # wirecube_add_seam_suite(<backend> SOURCES <driver sources...> LIBS <libs...>
