@@ -64,6 +64,8 @@ class Page:
         self.wait("return document.documentElement.getAttribute('data-wirecube-state') == 'running'")
 
     def wait(self, script, *args, timeout=WAIT):
+        """Runs script until it returns something true (a plain value: an
+        engine over WebDriver BiDi gives no elements back)."""
         deadline = time.monotonic() + timeout
         while True:
             value = self.engine.run(script, *args)
@@ -250,7 +252,7 @@ def case_keyboard(page, frames):
 
 def open_colour_dialog(page):
     page.click(button("Фона"))
-    page.wait("return document.querySelector('dialog.wc-colour-dialog[open]')")
+    page.wait("return !!document.querySelector('dialog.wc-colour-dialog[open]')")
 
 
 def background_is(page, rgb):
@@ -429,6 +431,7 @@ CLIENT_AT = {
     0.8: (352, 419),    # 10-pixel lines
     0.9: (387, 461),    # 11
     1: (457, 545),      # 13
+    1.1: (492, 587),    # 14
     1.25: (562, 671),   # 16
     1.5: (703, 838),    # 20
     1.75: (773, 922),   # 22
@@ -436,30 +439,37 @@ CLIENT_AT = {
     3: (1371, 1635),    # 39
 }
 
+# The ratios each engine is tried at, and how it gets there: a browser
+# started at each (Chromium's screen, WebKitGTK's GDK_SCALE), or one whose
+# ratio changes as a zoom changes it. Firefox's device pixel is a whole
+# number of its sixtieths of a CSS pixel, so its ratios are 60 / n: 90 %
+# is 60 / 67, 175 % is 60 / 34.
+DENSITY_RUNS = {
+    "chromium": ("start", [0.8, 0.9, 1.1, 1.25, 1.5, 1.75, 2, 3]),
+    "firefox": ("change", [60 / 75, 60 / 67, 60 / 55, 60 / 48, 60 / 40, 60 / 34, 60 / 30]),
+    "webkit": ("start", [2, 3]),
+}
+
 
 def case_density(page, frames):
-    """At every ratio each pixel of the drawing and of the panel's picture
-    is one device pixel, and the layout is the large-font desktop's."""
-    ratios = sorted(CLIENT_AT) if page.engine.changes_ratio else [page.ratio()]
-    for ratio in ratios:
-        if page.engine.changes_ratio:
-            page.engine.set_ratio(ratio)
-            page.load()
-        check(abs(page.ratio() - ratio) < 0.01, "the page sees a ratio of %r, not %g" % (page.ratio(), ratio))
-        client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
-                                "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
-        check(client == CLIENT_AT[ratio], "at %g the client area is %r device pixels, not %r" % (ratio, client, CLIENT_AT[ratio]))
-        page.click(button(START))
-        page.wait_frames(2)
-        page.shown_frame()
-        left, top, width, height = page.device_box(PICTURE)
-        shot = page.engine.screenshot((left, top, width, height))
-        own = base64.b64decode(page.run(
-            "var c = %s; var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
-            "var s = ''; for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);"
-            "return btoa(s);" % PICTURE))
-        wrong = sum(shot.row(top + y, left, width) != own[y * width * 3:(y + 1) * width * 3] for y in range(height))
-        check(wrong == 0, "at %g, %d rows of the panel's picture differ from its pixels on the screen" % (ratio, wrong))
+    """At a ratio each pixel of the drawing and of the panel's picture is
+    one device pixel, and the layout is the large-font desktop's."""
+    ratio = page.ratio()
+    nominal = min(CLIENT_AT, key=lambda r: abs(r - ratio))
+    client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
+                            "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
+    check(client == CLIENT_AT[nominal], "at %g the client area is %r device pixels, not %r" % (ratio, client, CLIENT_AT[nominal]))
+    page.click(button(START))
+    page.wait_frames(2)
+    page.shown_frame()
+    left, top, width, height = page.device_box(PICTURE)
+    shot = page.engine.screenshot((left, top, width, height))
+    own = base64.b64decode(page.run(
+        "var c = %s; var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+        "var s = ''; for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);"
+        "return btoa(s);" % PICTURE))
+    wrong = sum(shot.row(top + y, left, width) != own[y * width * 3:(y + 1) * width * 3] for y in range(height))
+    check(wrong == 0, "at %g, %d rows of the panel's picture differ from its pixels on the screen" % (ratio, wrong))
 
 
 def case_ratio_change(page, frames):
@@ -468,7 +478,7 @@ def case_ratio_change(page, frames):
     page.click(button(START))
     page.wait_frames(2)
     font = "return parseFloat(getComputedStyle(%s).fontSize) * devicePixelRatio" % FIND
-    for ratio in (1.5, 0.9, 2, 1):
+    for ratio in (1.5, 60 / 67, 2, 1):
         page.engine.set_ratio(ratio)
         page.wait("var c = %s; return Math.abs(devicePixelRatio - arguments[0]) < 0.01 &&"
                   "Math.abs(c.getBoundingClientRect().width * devicePixelRatio - c.width) < 0.02" % DRAWING, ratio)
@@ -570,7 +580,9 @@ CASES = {
     "legend": ENGINES,
     "small_viewport": ENGINES,
     "density": ENGINES,
-    "ratio_change": ("chromium", "firefox"),
+    # Chromium's ratio changes only under its emulation, which draws no
+    # real screen's pixels.
+    "ratio_change": ("firefox",),
     "hidden_tab": ("chromium", "firefox"),
     "accessibility": ("chromium",),
 }
@@ -582,9 +594,27 @@ def browser_options(engine, name):
         return {"width": 400, "height": 600}
     if name == "hidden_tab":
         return {"throttled": True}
-    if name == "density" and engine == "webkit":
-        return {"ratio": 2}  # WebKitGTK's ratio is the screen's, set as it starts
     return {}
+
+
+def run_case(name, engine_name, url, frames):
+    case = globals()["case_" + name]
+    if name != "density":
+        with launch(engine_name, **browser_options(engine_name, name)) as engine:
+            case(Page(engine, url), frames)
+        return
+    how, ratios = DENSITY_RUNS[engine_name]
+    if how == "change":
+        with launch(engine_name) as engine:
+            page = Page(engine, url)
+            for ratio in ratios:
+                engine.set_ratio(ratio)
+                page.load()
+                case(page, frames)
+    else:
+        for ratio in ratios:
+            with launch(engine_name, ratio=ratio) as engine:
+                case(Page(engine, url), frames)
 
 
 def main(argv):
@@ -594,11 +624,9 @@ def main(argv):
                 print(engine, name)
         return 0
     site, host_frames, engine_name, name = argv[1:5]
-    case = globals()["case_" + name]
     try:
-        with tempfile.TemporaryDirectory() as work, served(site) as url, \
-                launch(engine_name, **browser_options(engine_name, name)) as engine:
-            case(Page(engine, url), Frames(host_frames, work))
+        with tempfile.TemporaryDirectory() as work, served(site) as url:
+            run_case(name, engine_name, url, Frames(host_frames, work))
     except Unsupported as reason:
         print("skipped: %s" % reason)
         return 0

@@ -70,9 +70,6 @@ class Engine:
     """One browser with one page, as each engine's driver gives it."""
 
     name = ""
-    # Whether the device pixel ratio can change while the page runs.
-    changes_ratio = True
-
     def open(self, url):
         raise NotImplementedError
 
@@ -100,9 +97,6 @@ class Engine:
 
     def set_ratio(self, ratio):
         """Another device pixel ratio, as a zoom or another screen gives it."""
-        raise NotImplementedError
-
-    def set_viewport(self, width, height):
         raise NotImplementedError
 
     def hide(self):
@@ -197,10 +191,6 @@ class _Selenium(Engine):
 class Chromium(_Selenium):
     name = "chromium"
 
-    def __init__(self, driver, width, height):
-        super().__init__(driver)
-        self.width, self.height = width, height
-
     # A big PNG of the whole viewport takes seconds: only the region is taken.
     def screenshot(self, region=None):
         if region is None:
@@ -213,14 +203,8 @@ class Chromium(_Selenium):
         return Picture(base64.b64decode(shot["data"]), region[0], region[1], (0, 0) + tuple(region[2:]))
 
     def set_ratio(self, ratio):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": self.width, "height": self.height, "deviceScaleFactor": ratio, "mobile": False})
-
-    def set_viewport(self, width, height):
-        self.width, self.height = width, height
-        ratio = self.run("return devicePixelRatio")
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
+        raise Unsupported("Chromium changes the ratio of a running page only under emulation, which is no real "
+                          "screen's drawing")
 
     def accessible(self, role, name):
         nodes = self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
@@ -230,8 +214,6 @@ class Chromium(_Selenium):
 
 class WebKit(_Selenium):
     name = "webkit"
-    changes_ratio = False
-
     def set_ratio(self, ratio):
         raise Unsupported("WebKitWebDriver cannot change the device pixel ratio of a running page")
 
@@ -293,9 +275,6 @@ class Firefox(Engine):
     def set_ratio(self, ratio):
         self._call("ratio", value=ratio)
 
-    def set_viewport(self, width, height):
-        self._call("viewport", width=width, height=height)
-
     def hide(self):
         self._call("hide")
 
@@ -353,9 +332,7 @@ def launch(name, width=1280, height=900, ratio=1, throttled=False):
     test flags stop that otherwise)."""
     if name == "chromium":
         with chromium.browser(width, height, scale=ratio, throttled=throttled) as driver:
-            engine = Chromium(driver, width, height)
-            engine.set_ratio(ratio)
-            yield engine
+            yield Chromium(driver)
     elif name == "firefox":
         engine = Firefox(width, height, ratio)
         try:

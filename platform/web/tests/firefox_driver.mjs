@@ -67,7 +67,6 @@ const commands = {
   },
   async screenshot() { return page.screenshot({encoding: 'base64', type: 'png'}); },
   async ratio({value}) { await page.setViewport({width, height, deviceScaleFactor: value}); },
-  async viewport({width: w, height: h}) { await page.setViewport({width: w, height: h, deviceScaleFactor: ratio}); },
   // Another tab in front, and the page's own again.
   async hide() {
     other = await browser.newPage();
