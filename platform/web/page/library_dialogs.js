@@ -58,7 +58,7 @@ mergeInto(LibraryManager.library, {
         if (event.key === 'Escape') {
           event.preventDefault();
           onCancel();
-        } else if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        } else if (/Tab$/.test(Wirecube.keyName(event)) && !event.altKey && !event.ctrlKey && !event.metaKey) {
           WirecubeDialogs.cycleFocus(dialog, event);
         }
       });

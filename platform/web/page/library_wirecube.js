@@ -99,6 +99,12 @@ var WirecubeLibrary = {
       var windows = document.querySelectorAll('.wc-window.wc-shown');
       return windows.length ? windows[windows.length - 1] : null;
     },
+    // A key's name as the window's keys are named. WebKitGTK names Tab with
+    // Shift held "Unidentified" (the system's key is another one then).
+    keyName: function(event) {
+      var tab = event.key === 'Tab' || event.key === 'Unidentified' && event.code === 'Tab';
+      return tab ? (event.shiftKey ? 'Shift+Tab' : 'Tab') : event.key;
+    },
     onKey: function(event) {
       // A key a dialog has taken is not the window's, even once the program
       // (run again as the dialog answered) has closed that dialog.
@@ -107,7 +113,7 @@ var WirecubeLibrary = {
       if (!frame || event.altKey || event.ctrlKey || event.metaKey) return;
       var focus = document.activeElement;
       if (focus && focus !== document.body && !frame.contains(focus)) return;
-      var name = event.key === 'Tab' && event.shiftKey ? 'Shift+Tab' : event.key;
+      var name = Wirecube.keyName(event);
       if (!Object.prototype.hasOwnProperty.call(Wirecube.keys, name)) return;
       var onRadio = focus && focus.type === 'radio';
       // The browser's own handling would move the focus, press buttons or

@@ -191,6 +191,12 @@ class _Selenium(Engine):
 class Chromium(_Selenium):
     name = "chromium"
 
+    # Headless Chromium's window is no narrower than 500 pixels, and its
+    # viewport less than the window: a smaller one is set as such.
+    def set_viewport(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": self.run("return devicePixelRatio"), "mobile": False})
+
     # A big PNG of the whole viewport takes seconds: only the region is taken.
     def screenshot(self, region=None):
         if region is None:
@@ -223,12 +229,7 @@ class WebKit(_Selenium):
         self.driver.set_window_size(outer["width"] + width - inner[0], outer["height"] + height - inner[1])
 
     def accessible(self, role, name):
-        from selenium.webdriver.common.by import By
-        count = 0
-        for element in self.driver.find_elements(By.CSS_SELECTOR, "button, input, fieldset, dialog, [role]"):
-            if element.accessible_name == name and element.aria_role == role:
-                count += 1
-        return count
+        raise Unsupported("WebKitWebDriver gives no element's accessible name")
 
 
 class Firefox(Engine):
@@ -332,7 +333,10 @@ def launch(name, width=1280, height=900, ratio=1, throttled=False):
     test flags stop that otherwise)."""
     if name == "chromium":
         with chromium.browser(width, height, scale=ratio, throttled=throttled) as driver:
-            yield Chromium(driver)
+            engine = Chromium(driver)
+            if width < 500:
+                engine.set_viewport(width, height)
+            yield engine
     elif name == "firefox":
         engine = Firefox(width, height, ratio)
         try:

@@ -30,7 +30,7 @@ let other = null;
 
 // Named keys as puppeteer names them; anything else is typed as text.
 const keyNames = {
-  Tab: 'Tab', Enter: 'Enter', Escape: 'Escape', Space: 'Space', Backspace: 'Backspace',
+  Tab: 'Tab', Enter: 'Enter', Escape: 'Escape', Space: ' ', Backspace: 'Backspace',
   ArrowUp: 'ArrowUp', ArrowDown: 'ArrowDown', ArrowLeft: 'ArrowLeft', ArrowRight: 'ArrowRight',
   Shift: 'Shift', Control: 'Control', Alt: 'Alt',
 };
