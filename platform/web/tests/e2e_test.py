@@ -557,8 +557,9 @@ def case_legend(page, frames):
         "  return [l.textContent, Math.round(f.top), Math.round(f.right), l.scrollWidth <= l.clientWidth]; })")
     check(len(boxes) == 3, "%d group boxes" % len(boxes))
     for caption, top, right, whole in boxes:
-        corner = [shot.pixel(x, top) for x in range(right - 4, right - 1)]
-        check(corner == [FRAME_GREY] * 3, "%r covers its frame's corner: %r" % (caption, corner))
+        # The corner, and the pixel of the top line before it.
+        corner = [shot.pixel(x, top) for x in range(right - 2, right)]
+        check(corner == [FRAME_GREY] * 2, "%r covers its frame's corner: %r" % (caption, corner))
         check(whole, "%r is cut short" % caption)
 
 
