@@ -11,9 +11,10 @@
 #      tests report as skipped, saying so), and each one's zip made and
 #      checked;
 #   6. WebAssembly: the frame driver and the unit tests under node, its
-#      traces against the host's, byte for byte; the program's page in
-#      headless Chromium: the conformance suite, end to end against the
-#      host's pictures, and the page's zip.
+#      traces against the host's, byte for byte, and the page's zip; then
+#      the program's page in each browser engine (Chromium, Firefox,
+#      WebKitGTK), end to end against the host's pictures, and the
+#      conformance suite as a page in Chromium and Firefox.
 #   scripts/test.sh            all of it
 #   scripts/test.sh --quick    the Linux build and its tests only
 set -euo pipefail
@@ -69,8 +70,14 @@ for arch in x86_64 i686; do
   ctest_on_display --test-dir "build-win-$arch" --output-on-failure -j "$jobs"
 done
 
-stage "WebAssembly under node and in headless Chromium"
+stage "WebAssembly under node"
 bash scripts/build.sh build-web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake -DWIRECUBE_BENCH=OFF \
   -DWIRECUBE_HOST_FRAMES="$host_frames"
 # The Windows headers are checked by the Linux build already.
-ctest --test-dir build-web --output-on-failure -j "$jobs" -LE portability
+ctest --test-dir build-web --output-on-failure -j "$jobs" -LE 'portability|chromium|firefox|webkit'
+for engine in chromium firefox webkit; do
+  stage "The page in $engine"
+  started=$SECONDS
+  ctest --test-dir build-web --output-on-failure -j "$jobs" -L "^$engine\$"
+  echo "The page in $engine: $((SECONDS - started)) s"
+done
