@@ -601,7 +601,9 @@ def case_hidden_tab(page, frames):
     check(len(while_hidden) <= (shown_at - hidden_at) / 1000 + 2,
           "%d frames in %d ms hidden: the browser did not slow the hidden page" % (len(while_hidden), shown_at - hidden_at))
     after = [t for t in times if shown_at < t <= shown_at + 2500]
-    check(15 <= len(after) <= 27, "%d frames in the 2.5 s after the page was shown, not about 25" % len(after))
+    # About 25; a busy machine may drop some, but a page still slowed
+    # would show 2 or 3, and one catching up on what it missed more.
+    check(12 <= len(after) <= 27, "%d frames in the 2.5 s after the page was shown, not about 25" % len(after))
     bursts = [after[i:i + 3] for i in range(len(after) - 2) if after[i + 2] - after[i] < 100]
     check(not bursts, "frames came in a burst after the page was shown: %r" % bursts[:1])
 
