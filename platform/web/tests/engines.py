@@ -352,15 +352,21 @@ def launch(name, width=1280, height=900, ratio=1, throttled=False):
             options = webdriver.WebKitGTKOptions()
             options.binary_location = MINIBROWSER
             options.add_argument("--automation")
-            saved = os.environ.get("GDK_SCALE")
-            os.environ["GDK_SCALE"] = str(int(ratio))
+            # The driver starts the browser with this process's environment:
+            # a scaled screen, and a profile of its own.
             profile = tempfile.mkdtemp(prefix="wirecube-webkit-")
-            os.environ["XDG_DATA_HOME"] = os.environ["XDG_CACHE_HOME"] = profile
+            settings = {"GDK_SCALE": str(int(ratio)), "XDG_DATA_HOME": profile, "XDG_CACHE_HOME": profile}
+            saved = {name: os.environ.get(name) for name in settings}
+            os.environ.update(settings)
             try:
                 driver = webdriver.WebKitGTK(executable_path=shutil.which("WebKitWebDriver") or "WebKitWebDriver",
                                              options=options)
             finally:
-                os.environ.pop("GDK_SCALE") if saved is None else os.environ.update(GDK_SCALE=saved)
+                for name, value in saved.items():
+                    if value is None:
+                        os.environ.pop(name)
+                    else:
+                        os.environ[name] = value
             try:
                 engine = WebKit(driver)
                 engine.set_viewport(width, height)
