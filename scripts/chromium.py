@@ -47,22 +47,28 @@ CHROMIUM_FLAGS = [
     "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--disable-default-apps", "--disable-extensions", "--no-default-browser-check",
-    # The page's timers run at their pace whatever the page's visibility.
-    "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
-    "--hide-scrollbars", "--lang=en-US",
+    "--lang=en-US",
 ]
+# The page's timers run at their pace whatever the page's visibility, unless
+# a test asks for a user's browser.
+UNTHROTTLED_FLAGS = ["--disable-background-timer-throttling", "--disable-renderer-backgrounding"]
 
 
 @contextlib.contextmanager
-def browser(width=1280, height=900, scale=1):
+def browser(width=1280, height=900, scale=1, throttled=False):
     """A headless Chromium under Selenium with a profile of its own, on a
-    screen of scale device pixels to the CSS pixel."""
+    screen of scale device pixels to the CSS pixel. throttled: a hidden
+    page's timers slow down as in a user's browser (chromedriver's own
+    flags stop that too, so they are left out)."""
     profile = tempfile.mkdtemp(prefix="wirecube-chromium-")
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for flag in CHROMIUM_FLAGS + ["--window-size=%d,%d" % (width, height), "--force-device-scale-factor=%g" % scale,
-                                  "--user-data-dir=" + profile]:
+    flags = CHROMIUM_FLAGS + ([] if throttled else UNTHROTTLED_FLAGS)
+    for flag in flags + ["--window-size=%d,%d" % (width, height), "--force-device-scale-factor=%g" % scale,
+                         "--user-data-dir=" + profile]:
         options.add_argument(flag)
+    if throttled:
+        options.add_experimental_option("excludeSwitches", ["disable-background-timer-throttling"])
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:
         yield driver

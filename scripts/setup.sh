@@ -2,8 +2,10 @@
 # Installs what building, running and testing wirecube need on Debian 12,
 # skipping what is already there. Run as root (or with sudo available).
 #   scripts/setup.sh          for the Linux program and its tests
-#   scripts/setup.sh --web    also the WebAssembly build and the browser
-#                             that shows its page and runs its tests
+#   scripts/setup.sh --web    also the WebAssembly build and the browsers
+#                             that show its page and run its tests
+#                             (Chromium, Firefox, WebKitGTK), with the
+#                             page tests' npm packages
 #   scripts/setup.sh --all    also the fuzzer, and the 32-bit Linux, the
 #                             Windows and the WebAssembly builds with what
 #                             runs their tests
@@ -23,7 +25,7 @@ packages=(
   # as on a desktop, and the end-to-end tests check that none is left.
   dbus-x11
 )
-web=(emscripten node-acorn chromium chromium-driver python3-selenium)
+web=(emscripten node-acorn chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver)
 case "${1:-}" in
   --web) packages+=("${web[@]}") ;;
   --all)
@@ -54,4 +56,20 @@ if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# What drives Firefox for the page's tests (platform/web/tests/package.json),
+# at the versions its lock file pins; from npm's cache where it has them.
+if [[ " ${packages[*]} " == *" firefox-esr "* ]]; then
+  if ! command -v npm >/dev/null; then
+    sudo=""
+    if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm >/dev/null
+  fi
+  tests="$(dirname "$0")/../platform/web/tests"
+  # npm ci leaves node_modules/.package-lock.json newer than the lock file.
+  if [[ ! "$tests/node_modules/.package-lock.json" -nt "$tests/package-lock.json" ]]; then
+    (cd "$tests" && npm ci --prefer-offline --no-audit --no-fund --loglevel=error)
+  fi
 fi

@@ -117,7 +117,14 @@ stage_web() {
   bash scripts/build.sh build-web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake -DWIRECUBE_BENCH=OFF \
     -DWIRECUBE_HOST_FRAMES="$host_frames"
   # The Windows headers are checked by the Linux build already.
-  ctest --test-dir build-web --output-on-failure -j "$jobs" -LE portability
+  ctest --test-dir build-web --output-on-failure -j "$jobs" -LE 'portability|chromium|firefox|webkit'
+  local engine started
+  for engine in chromium firefox webkit; do
+    echo "== The page in $engine"
+    started=$SECONDS
+    ctest --test-dir build-web --output-on-failure -j "$jobs" -L "^$engine\$"
+    echo "The page in $engine: $((SECONDS - started)) s"
+  done
 }
 
 # The stages that share the Linux build tree run one after another, in one

@@ -2,6 +2,7 @@
 #include "platform/qt/QtAccessibility.h"
 
 #include <QAccessibleWidget>
+#include <QLocale>
 #include <QVariant>
 #include <QWidget>
 
@@ -68,6 +69,17 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
   // goes, and the next question gets one with the role.
   if (QAccessibleInterface* kept = QAccessible::queryAccessibleInterface(widget); kept && kept->role() != role) {
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(kept));
+  }
+}
+
+void NameButton(QWidget* button, const QString& caption) {
+  const bool russian = QLocale().language() == QLocale::Russian;
+  if (caption == QStringLiteral("+")) {
+    button->setAccessibleName(russian ? QStringLiteral("Быстрее") : QStringLiteral("Faster"));
+  } else if (caption == QStringLiteral("-")) {
+    button->setAccessibleName(russian ? QStringLiteral("Медленнее") : QStringLiteral("Slower"));
+  } else {
+    button->setAccessibleName(QString());
   }
 }
 

@@ -21,6 +21,10 @@ class TQtAccessibility {
 // the decorative ones.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
 
+// A push button whose caption is only a sign ("+", "-") is read as what it
+// does, in the user's language; any other is read by its caption.
+void NameButton(QWidget* button, const QString& caption);
+
 // What an image control is to a screen reader: the image on the window's
 // client area is the window's drawing, named by what it shows; a picture
 // among the controls (on a panel or in a group box) only decorates them,

@@ -216,6 +216,9 @@ void TQtControl::SetText(const std::string& text) {
       FWidget->setAccessibleName(QString::fromStdString(text));
       break;
     case TNativeKind::Button:
+      static_cast<QAbstractButton*>(FWidget)->setText(LiteralText(text));
+      NameButton(FWidget, QString::fromStdString(text));
+      break;
     case TNativeKind::RadioButton: static_cast<QAbstractButton*>(FWidget)->setText(LiteralText(text)); break;
     case TNativeKind::Image: break;
   }

@@ -1,7 +1,9 @@
 // The web application: display facts, the factories and the loop.
 #include "platform/web/WebApp.h"
 
+#include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "platform/core/Resources.h"
 #include "platform/web/WebControl.h"
@@ -29,7 +31,9 @@ std::string TWebApp::ExecutableTitle() {
 }
 
 // The browser's own colours for the user's scheme.
-TColor TWebApp::SystemColor(TSystemColorIndex index) { return wirecube_system_color(index) & 0xFFFFFFu; }
+TColor TWebApp::SystemColor(TSystemColorIndex index) { return ColorFromPageRgb(wirecube_system_color(index)); }
+
+int TWebApp::PixelsPerInch() { return wirecube_pixels_per_inch(); }
 
 int TWebApp::TextHeight(const TFontSpec& font) { return wirecube_text_height(font.Name.c_str(), font.Height); }
 
@@ -73,9 +77,15 @@ int TWebApp::RunModal(int dialog, std::uint32_t* color, std::uint32_t* custom) {
   return result < 0 ? 0 : result;
 }
 
-// The page reads each colour's three bytes, and writes both back only on OK.
+// The page writes the colours back only on OK.
 bool TWebApp::PickColor(INativeWindow*, TColor& color, TCustomColors& custom) {
-  return RunModal(wirecube_colour_dialog_open(color, custom.data()), &color, custom.data()) == 1;
+  std::uint32_t rgb = PageRgb(color);
+  std::array<std::uint32_t, std::tuple_size_v<TCustomColors>> customRgb{};
+  std::transform(custom.begin(), custom.end(), customRgb.begin(), PageRgb);
+  if (RunModal(wirecube_colour_dialog_open(rgb, customRgb.data()), &rgb, customRgb.data()) != 1) return false;
+  color = ColorFromPageRgb(rgb);
+  std::transform(customRgb.begin(), customRgb.end(), custom.begin(), ColorFromPageRgb);
+  return true;
 }
 
 void TWebApp::ShowError(const std::string& caption, const std::string& text) {

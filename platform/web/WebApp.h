@@ -22,8 +22,9 @@ class TWebApp : public INativeApp, private IWebEventTarget {
 
   std::string ExecutableTitle() override;
   TColor SystemColor(TSystemColorIndex index) override;
-  // CSS pixels, 96 to the inch by definition.
-  int PixelsPerInch() override { return 96; }
+  // 96 times the page's device pixel ratio: a zoom or a dense screen is a
+  // display of more dots to the inch, and the layout grows on it.
+  int PixelsPerInch() override;
   int TextHeight(const TFontSpec& font) override;
   std::string_view EmbeddedResource(std::string_view name) override;
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;

@@ -13,10 +13,26 @@ void RgbaFromPixels(const std::uint32_t* pixels, std::size_t count, std::uint8_t
   }
 }
 
+namespace {
+
+// What the page makes for a kind of control.
+const char* PageKind(TNativeKind kind) {
+  switch (kind) {
+    case TNativeKind::Panel: return "panel";
+    case TNativeKind::GroupBox: return "group";
+    case TNativeKind::Button: return "button";
+    case TNativeKind::RadioButton: return "radio";
+    case TNativeKind::Image: return "image";
+  }
+  return "";
+}
+
+}  // namespace
+
 TWebControl::TWebControl(TNativeKind kind, TWebWindow& window, TWebControl* parent, INativeEventSink& events,
                          TWebEvents& queue)
     : Kind(kind), Parent(parent), Window(window), Events(events), Queue(queue), Target(queue.Register(*this)) {
-  Node = wirecube_control_new(static_cast<int>(kind), window.Node, parent != nullptr ? parent->Node : 0, Target);
+  Node = wirecube_control_new(PageKind(kind), window.Node, parent != nullptr ? parent->Node : 0, Target);
   Window.ControlMade(*this);
 }
 

@@ -3,9 +3,20 @@
 
 #include <emscripten.h>
 
+#include <utility>
+
 // The page runs (the program's stack set aside by Asyncify) until the queue
 // holds an event that the waiting loop may take.
 EM_ASYNC_JS(void, wirecube_wait_for_event, (int modal), { await Wirecube.whenEvent(modal, -1); });
+
+TWebEvents::TWebEvents() {
+  for (const auto& [name, kind] : {std::pair{"Click", TWebEventKind::Click}, std::pair{"Key", TWebEventKind::Key},
+                                   std::pair{"Close", TWebEventKind::Close}, std::pair{"Tick", TWebEventKind::Tick},
+                                   std::pair{"EndRequest", TWebEventKind::EndRequest},
+                                   std::pair{"Wake", TWebEventKind::Wake}}) {
+    wirecube_event_kind(name, static_cast<int>(kind));
+  }
+}
 
 int TWebEvents::Register(IWebEventTarget& target) {
   const int id = NextId++;

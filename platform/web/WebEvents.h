@@ -19,6 +19,8 @@ class IWebEventTarget {
 
 class TWebEvents {
  public:
+  // Tells the page the numbers of the event kinds.
+  TWebEvents();
   // The number the page's events for target carry.
   int Register(IWebEventTarget& target);
   // No event for the number is delivered from here on, queued ones neither.

@@ -1,15 +1,28 @@
 // The page's side of the web backend, as C++ sees it: the functions of
 // page/library_*.js, which make and change the HTML elements, queue events
 // and show the dialogs. Elements are known by the numbers these return.
+// Sizes are the display's pixels; colours are 0xRRGGBB, as CSS writes them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-// What an event in the page's queue is (library_wirecube.js numbers them alike).
+#include "platform/core/Canvas.h"
+
+// What an event in the page's queue is. The page knows these numbers only
+// as TWebEvents tells them to it, by name.
 enum class TWebEventKind { Click = 1, Key = 2, Close = 3, Tick = 4, EndRequest = 5, Wake = 6 };
 
+// A colour as the page takes it and back.
+inline std::uint32_t PageRgb(TColor color) { return PixelFromColor(color) & 0xFFFFFFu; }
+inline TColor ColorFromPageRgb(std::uint32_t rgb) { return ColorFromPixel(rgb); }
+
 extern "C" {
+// The numbers of the event kinds and of the keys (TChainKey), by the
+// names the page uses.
+void wirecube_event_kind(const char* name, int kind);
+void wirecube_key(const char* name, int key);
+
 int wirecube_window_new(int target);
 void wirecube_window_caption(int window, const char* text);
 void wirecube_window_size(int window, int width, int height);
@@ -22,7 +35,8 @@ void wirecube_focus(int control);
 int wirecube_focused(int window);
 void wirecube_node_remove(int node);
 
-int wirecube_control_new(int kind, int window, int parent, int target);
+// kind: "panel", "group", "button", "radio" or "image".
+int wirecube_control_new(const char* kind, int window, int parent, int target);
 void wirecube_control_bounds(int control, int left, int top, int width, int height);
 void wirecube_control_text(int control, const char* text);
 void wirecube_control_enabled(int control, int enabled);
@@ -35,12 +49,14 @@ void wirecube_timer_delete(int handle);
 void wirecube_drop_events(int target);
 int wirecube_next_event(int modal, int* kind, int* target, int* arg);
 
-int wirecube_colour_dialog_open(std::uint32_t color, const std::uint32_t* custom);
+int wirecube_colour_dialog_open(std::uint32_t rgb, const std::uint32_t* customRgb);
 int wirecube_error_box_open(const char* caption, const char* text);
-int wirecube_dialog_result(int dialog, std::uint32_t* color, std::uint32_t* custom);
+int wirecube_dialog_result(int dialog, std::uint32_t* rgb, std::uint32_t* customRgb);
 void wirecube_dialog_close(int dialog);
 
 std::uint32_t wirecube_system_color(int index);
+// 96 times the device pixel ratio: the display the window is laid out for.
+int wirecube_pixels_per_inch();
 int wirecube_text_height(const char* name, int height);
 void wirecube_program_name(char* buffer, int size);
 void wirecube_program_ended(int status);

@@ -9,8 +9,25 @@
 
 #include "platform/web/WebControl.h"
 
+namespace {
+
+// The keys the window handles, by the names the page gives them (the
+// browser's KeyboardEvent.key, and Tab with Shift held).
+void TellPageTheKeys() {
+  for (const auto& [name, key] :
+       {std::pair{"Tab", TChainKey::Tab}, std::pair{"Shift+Tab", TChainKey::ShiftTab},
+        std::pair{"ArrowUp", TChainKey::Up}, std::pair{"ArrowDown", TChainKey::Down},
+        std::pair{"ArrowLeft", TChainKey::Left}, std::pair{"ArrowRight", TChainKey::Right},
+        std::pair{" ", TChainKey::Space}, std::pair{"Enter", TChainKey::Return}}) {
+    wirecube_key(name, static_cast<int>(key));
+  }
+}
+
+}  // namespace
+
 TWebWindow::TWebWindow(INativeEventSink& onClose, TWebEvents& queue)
     : OnClose(onClose), Queue(queue), Target(queue.Register(*this)) {
+  TellPageTheKeys();
   Node = wirecube_window_new(Target);
 }
 
@@ -27,10 +44,12 @@ void TWebWindow::SetPosition(int left, int top) { wirecube_window_position(Node,
 
 void TWebWindow::SetColor(TColor rgb) {
   Color = rgb;
-  wirecube_window_color(Node, rgb);
+  wirecube_window_color(Node, PageRgb(rgb));
 }
 
-void TWebWindow::SetFont(const TFontSpec& font) { wirecube_window_font(Node, font.Name.c_str(), font.Height, font.Color); }
+void TWebWindow::SetFont(const TFontSpec& font) {
+  wirecube_window_font(Node, font.Name.c_str(), font.Height, PageRgb(font.Color));
+}
 
 void TWebWindow::SetIcon(const TPixelBuffer& icon) {
   const std::size_t count = static_cast<std::size_t>(icon.Width) * icon.Height;
@@ -87,6 +106,6 @@ void TWebWindow::PressKey(TChainKey key) {
 
 void TWebWindow::WebEvent(TWebEventKind kind, int arg) noexcept {
   if (kind == TWebEventKind::Close) OnClose.NativeEvent();
-  // The page numbers its keys as TChainKey does.
+  // The page has its keys' numbers from TellPageTheKeys.
   if (kind == TWebEventKind::Key) PressKey(static_cast<TChainKey>(arg));
 }

@@ -16,7 +16,8 @@ import pyatspi
 # Role and name of each object the window shows, and its children, in
 # order: the window named by its caption, the drawing named by what it
 # shows (the small picture on the panel only decorates it and is not
-# there), the panel as an unnamed pane, the controls by their captions.
+# there), the panel as an unnamed pane, the controls by their captions,
+# but for the speed buttons, whose signs are read as what they do.
 EXPECTED = ("frame", "=)", [
     ("image", "Wireframe cube", []),
     ("panel", "", [
@@ -28,8 +29,8 @@ EXPECTED = ("frame", "=)", [
             ("radio button", "ZYX", []),
         ]),
         ("panel", "Скорость", [
-            ("push button", "+", []),
-            ("push button", "-", []),
+            ("push button", "Faster", []),
+            ("push button", "Slower", []),
         ]),
         ("panel", "Цвета", [
             ("push button", "Фона", []),

@@ -1,8 +1,9 @@
 // The page's modal dialogs: the colour dialog in its short form (the basic
 // colours, the sixteen custom colours, the colour as hex, OK and Cancel)
 // and the error box. Each is a modal <dialog>, so the rest of the page takes
-// no input meanwhile; closing one only records its answer and wakes the C++
-// loop that waits for it, which then closes it.
+// no input meanwhile, and Tab goes round its own controls only; closing one
+// only records its answer and wakes the C++ loop that waits for it, which
+// then closes it. Colours are 0xRRGGBB.
 mergeInto(LibraryManager.library, {
   $WirecubeDialogs__deps: ['$Wirecube'],
   $WirecubeDialogs: {
@@ -16,10 +17,23 @@ mergeInto(LibraryManager.library, {
       0x400000, 0x804000, 0x004000, 0x004040, 0x000080, 0x000040, 0x400040, 0x400080,
       0x000000, 0x808000, 0x808040, 0x808080, 0x408080, 0xC0C0C0, 0x400040, 0xFFFFFF,
     ],
-    hex: function(rgb) { return '#' + (0x1000000 | rgb).toString(16).substr(1).toUpperCase(); },
-    // TColor (0x00BBGGRR) and back.
-    fromColor: function(c) { return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF); },
-    toColor: function(rgb) { return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF); },
+    // What Tab stops at in a dialog, in order: what takes the focus and is
+    // neither disabled nor hidden.
+    stops: function(dialog) {
+      return Array.prototype.filter.call(dialog.querySelectorAll('button, input'), function(element) {
+        return element.tabIndex >= 0 && !element.disabled && element.getClientRects().length > 0;
+      });
+    },
+    // Tab and Shift+Tab go round the dialog's stops, wrapping at the ends,
+    // as in a desktop's modal dialog: the focus never leaves it.
+    cycleFocus: function(dialog, event) {
+      var stops = WirecubeDialogs.stops(dialog);
+      if (!stops.length) return;
+      event.preventDefault();
+      var at = stops.indexOf(document.activeElement);
+      var next = at < 0 ? 0 : (at + (event.shiftKey ? stops.length - 1 : 1)) % stops.length;
+      stops[next].focus();
+    },
 
     // A modal dialog with a title bar (caption, close box) and a body.
     make: function(caption, role, onCancel) {
@@ -33,7 +47,7 @@ mergeInto(LibraryManager.library, {
       title.className = 'wc-modal-caption';
       title.id = id + '-caption';
       title.textContent = caption;
-      bar.append(title, Wirecube.closeBox(onCancel));
+      bar.append(title, WirecubeWindow.closeBox(onCancel));
       var body = document.createElement('div');
       body.className = 'wc-modal-body';
       dialog.append(bar, body);
@@ -44,6 +58,8 @@ mergeInto(LibraryManager.library, {
         if (event.key === 'Escape') {
           event.preventDefault();
           onCancel();
+        } else if (/Tab$/.test(Wirecube.keyName(event)) && !event.altKey && !event.ctrlKey && !event.metaKey) {
+          WirecubeDialogs.cycleFocus(dialog, event);
         }
       });
       document.body.append(dialog);
@@ -57,7 +73,7 @@ mergeInto(LibraryManager.library, {
     answer: function(state, result) {
       if (state.result !== -1) return;
       state.result = result;
-      Wirecube.post(Wirecube.Wake, 0);
+      Wirecube.post('Wake', 0);
     },
     button: function(text, onClick) {
       var button = document.createElement('button');
@@ -68,8 +84,9 @@ mergeInto(LibraryManager.library, {
     },
 
     // A grid of colour swatches that is one radio group: one Tab stop, the
-    // arrows move in it (eight to a row), Space or a click chooses.
-    swatches: function(label, colours, choose) {
+    // arrows move in it (eight to a row), Space or a click chooses; each
+    // is named by name(colour, index).
+    swatches: function(label, colours, name, choose) {
       var grid = document.createElement('div');
       grid.className = 'wc-swatches';
       grid.setAttribute('role', 'radiogroup');
@@ -79,6 +96,8 @@ mergeInto(LibraryManager.library, {
         swatch.type = 'button';
         swatch.className = 'wc-swatch';
         swatch.setAttribute('role', 'radio');
+        swatch.setAttribute('aria-setsize', colours.length);
+        swatch.setAttribute('aria-posinset', index + 1);
         swatch.tabIndex = index === 0 ? 0 : -1;
         swatch.addEventListener('click', function() { choose(index); });
         swatch.addEventListener('keydown', function(event) {
@@ -94,8 +113,9 @@ mergeInto(LibraryManager.library, {
       });
       grid._wcPaint = function(list) {
         list.forEach(function(rgb, i) {
-          grid._wcItems[i].style.background = WirecubeDialogs.hex(rgb);
-          grid._wcItems[i].setAttribute('aria-label', WirecubeDialogs.hex(rgb));
+          grid._wcItems[i].style.background = Wirecube.colour(rgb);
+          grid._wcItems[i].value = Wirecube.colour(rgb);
+          grid._wcItems[i].setAttribute('aria-label', name(rgb, i));
         });
       };
       grid._wcMark = function(chosen) {
@@ -116,11 +136,10 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  wirecube_colour_dialog_open: function(color, customPointer) {
+  wirecube_colour_dialog_open: function(rgb, customPointer) {
     var D = WirecubeDialogs;
-    var custom = [];
-    for (var i = 0; i < 16; ++i) custom.push(D.fromColor(HEAP32[(customPointer >> 2) + i]));
-    var state = {result: -1, colour: D.fromColor(color), custom: custom, slot: 0};
+    var custom = Array.from(HEAPU32.subarray(customPointer >> 2, (customPointer >> 2) + 16));
+    var state = {result: -1, colour: rgb, custom: custom, slot: 0};
     var cancel = function() { D.answer(state, 0); };
     var parts = D.make(Wirecube.say('Color', 'Цвет'), null, cancel);
     state.dialog = parts.dialog;
@@ -137,17 +156,17 @@ mergeInto(LibraryManager.library, {
     field.setAttribute('aria-label', Wirecube.say('Color (hex, red first)', 'Цвет (шестнадцатеричный, красный первым)'));
     var basic, customGrid;
     var show = function(fromField) {
-      preview.style.background = D.hex(state.colour);
-      if (!fromField) field.value = D.hex(state.colour);
+      preview.style.background = Wirecube.colour(state.colour);
+      if (!fromField) field.value = Wirecube.colour(state.colour);
       basic._wcMark(D.basic.indexOf(state.colour));
       customGrid._wcMark(state.customChosen ? state.slot : -1);
     };
-    basic = D.swatches(Wirecube.say('Basic colors', 'Основные цвета'), D.basic, function(index) {
+    basic = D.swatches(Wirecube.say('Basic colors', 'Основные цвета'), D.basic, WirecubeNames.basic, function(index) {
       state.colour = D.basic[index];
       state.customChosen = false;
       show(false);
     });
-    customGrid = D.swatches(Wirecube.say('Custom colors', 'Дополнительные цвета'), custom, function(index) {
+    customGrid = D.swatches(Wirecube.say('Custom colors', 'Дополнительные цвета'), custom, WirecubeNames.custom, function(index) {
       state.colour = state.custom[index];
       state.slot = index;
       state.customChosen = true;
@@ -182,9 +201,10 @@ mergeInto(LibraryManager.library, {
     buttons.append(ok, cancelButton);
     parts.body.append(D.labelled(Wirecube.say('Basic colors:', 'Основные цвета:'), basic),
                       D.labelled(Wirecube.say('Custom colors:', 'Дополнительные цвета:'), customGrid), row, buttons);
-    // Return anywhere but on a button of its own is OK, the default button.
+    // Return anywhere but on a push button of its own (a swatch is a radio
+    // item) is OK, the default button.
     state.dialog.addEventListener('keydown', function(event) {
-      if (event.key === 'Enter' && event.target.tagName !== 'BUTTON') {
+      if (event.key === 'Enter' && (event.target.tagName !== 'BUTTON' || event.target.getAttribute('role') === 'radio')) {
         event.preventDefault();
         D.answer(state, 1);
       }
@@ -228,11 +248,11 @@ mergeInto(LibraryManager.library, {
 
   // -1 while the dialog is open; 0 when cancelled; 1 on OK, with the colour
   // and the custom colours of a colour dialog written back.
-  wirecube_dialog_result: function(handle, color, customPointer) {
+  wirecube_dialog_result: function(handle, rgb, customPointer) {
     var state = WirecubeDialogs.open[handle];
-    if (state.result === 1 && color) {
-      HEAP32[color >> 2] = WirecubeDialogs.toColor(state.colour);
-      for (var i = 0; i < 16; ++i) HEAP32[(customPointer >> 2) + i] = WirecubeDialogs.toColor(state.custom[i]);
+    if (state.result === 1 && rgb) {
+      HEAPU32[rgb >> 2] = state.colour;
+      HEAPU32.set(state.custom, customPointer >> 2);
     }
     return state.result;
   },

@@ -46,7 +46,7 @@ EM_JS(void, wc_test_close_box, (int window), { Wirecube.node(window).querySelect
 EM_JS(int, wc_test_shows_checked, (int control), { return Wirecube.node(control)._wcFocus.checked ? 1 : 0; });
 
 // An event in the page's queue, as the page itself would post it.
-EM_JS(void, wc_test_post, (int kind, int target, int arg), { Wirecube.post(kind, target, arg); });
+EM_JS(void, wc_test_post, (const char* kind, int target), { Wirecube.post(UTF8ToString(kind), target); });
 
 // How many dialogs of a kind are open.
 EM_JS(int, wc_test_dialog_open, (const char* kind), {
@@ -59,15 +59,14 @@ EM_JS(void, wc_test_dialog_press, (const char* kind, const char* button), {
   open[open.length - 1].querySelector('.' + UTF8ToString(button)).click();
 });
 
-// The colour the open colour dialog shows, as TColor, and typing another.
+// The colour the open colour dialog shows, and typing another (0xRRGGBB).
 EM_JS(std::uint32_t, wc_test_dialog_colour, (), {
-  var value = parseInt(document.querySelector('dialog.wc-colour-dialog[open] .wc-hex').value.substr(1), 16);
-  return (value & 0xFF) << 16 | (value & 0xFF00) | (value >> 16 & 0xFF);
+  return parseInt(document.querySelector('dialog.wc-colour-dialog[open] .wc-hex').value.substr(1), 16);
 });
 
-EM_JS(void, wc_test_dialog_type_colour, (std::uint32_t color), {
+EM_JS(void, wc_test_dialog_type_colour, (std::uint32_t rgb), {
   var field = document.querySelector('dialog.wc-colour-dialog[open] .wc-hex');
-  field.value = WirecubeDialogs.hex(WirecubeDialogs.fromColor(color));
+  field.value = Wirecube.colour(rgb);
   field.dispatchEvent(new Event('input', {bubbles: true}));
 });
 
@@ -223,16 +222,16 @@ class TWebSeamDriver : public ISeamDriver {
   void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
                              std::function<void()> whileOpen) override {
     Watch.WhenOpen("wc-colour-dialog", [=] {
-      if (preselected != nullptr) *preselected = wc_test_dialog_colour();
+      if (preselected != nullptr) *preselected = ColorFromPageRgb(wc_test_dialog_colour());
       if (whileOpen) whileOpen();
-      if (choice) wc_test_dialog_type_colour(*choice);
+      if (choice) wc_test_dialog_type_colour(PageRgb(*choice));
       wc_test_dialog_press("wc-colour-dialog", choice ? "wc-ok" : "wc-cancel");
     });
   }
 
   void ChangeThenCancelNextColorDialog(TColor colour) override {
     Watch.WhenOpen("wc-colour-dialog", [=] {
-      wc_test_dialog_type_colour(colour);
+      wc_test_dialog_type_colour(PageRgb(colour));
       wc_test_dialog_press("wc-colour-dialog", "wc-add");
       wc_test_dialog_press("wc-colour-dialog", "wc-cancel");
     });
@@ -254,7 +253,7 @@ class TWebSeamDriver : public ISeamDriver {
   }
   // What the page's end request queues.
   void RequestEnd() override {
-    wc_test_post(static_cast<int>(TWebEventKind::EndRequest), App().EndRequestTarget(), 0);
+    wc_test_post("EndRequest", App().EndRequestTarget());
   }
 
   void RunLoop(std::function<void()> script) override { Script.RunIn(std::move(script)); }

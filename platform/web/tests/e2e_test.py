@@ -1,34 +1,46 @@
 #!/usr/bin/python3
-"""End-to-end tests of the page in real (headless) Chromium, driven through
-Selenium with the browser's own mouse and keys, and checked through the
-drawing's pixels, screenshots and Chromium's accessibility tree. The page's
-folder is served from 127.0.0.1 by the test itself.
+"""End-to-end tests of the page in real browsers (Chromium, Firefox and
+WebKitGTK, see engines.py), driven with each browser's own mouse and keys
+and checked through the drawing's pixels, screenshots and the browser's
+accessibility tree. The page's folder is served from 127.0.0.1 by the test
+itself.
 
-    e2e_test.py SITE_FOLDER HOST_FRAMES CASE
+    e2e_test.py SITE_FOLDER HOST_FRAMES ENGINE CASE
+    e2e_test.py --list        every ENGINE CASE pair there is, one a line
 
 HOST_FRAMES is a Linux build's wirecube-frames: the drawing in the page is
 compared with its pictures pixel for pixel.
 """
 import base64
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import time
-import zlib
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
-from chromium import browser, served, wait_for  # noqa: E402
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
-from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from engines import ENGINES, Picture, Unsupported, launch  # noqa: E402
+from chromium import served  # noqa: E402
 
 WAIT = 60  # seconds for anything the page must do on a loaded machine
 NAVY, YELLOW = (0, 0, 128), (255, 255, 0)
 WIDTH, HEIGHT = 457, 545
 PANEL_TOP = 448
 DRAWING = "document.querySelector('.wc-client > .wc-image canvas')"
+PICTURE = "document.querySelector('.wc-panel .wc-image canvas')"
+FIND = "document.evaluate(arguments[0], document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue"
+START = "Поехали!!!"
+
+
+def button(caption):
+    return '//button[normalize-space(.)="%s"]' % caption
+
+
+def radio(caption):
+    return '//label[span[text()="%s"]]/input' % caption
+
+
+OPEN_DIALOG = "//dialog[@open]"
 
 
 class Failure(Exception):
@@ -40,71 +52,59 @@ def check(condition, message):
         raise Failure(message)
 
 
-def png_pixels(data):
-    """An 8-bit RGB or RGBA PNG (not interlaced) as (width, height, rows of (r, g, b))."""
-    check(data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG")
-    at, idat = 8, b""
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
-            check(depth == 8 and colour in (2, 6) and not interlace, "PNG kind %d/%d" % (depth, colour))
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + length
-    channels = 3 if colour == 2 else 4
-    raw, stride, rows, previous = zlib.decompress(idat), width * channels, [], bytearray(width * channels)
-    for y in range(height):
-        line = raw[y * (stride + 1):(y + 1) * (stride + 1)]
-        kind, row = line[0], bytearray(line[1:])
-        for i in range(stride):
-            a = row[i - channels] if i >= channels else 0
-            b, c = previous[i], previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                row[i] = (row[i] + a) & 255
-            elif kind == 2:
-                row[i] = (row[i] + b) & 255
-            elif kind == 3:
-                row[i] = (row[i] + (a + b) // 2) & 255
-            elif kind == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append([tuple(row[x * channels:x * channels + 3]) for x in range(width)])
-        previous = row
-    return width, height, rows
-
-
 class Page:
-    def __init__(self, driver, url):
-        self.driver = driver
-        driver.get(url + "index.html")
+    """The page in one engine, with what the cases ask of it."""
+
+    def __init__(self, engine, url):
+        self.engine, self.url = engine, url
+        self.load()
+
+    def load(self):
+        self.engine.open(self.url + "index.html")
         self.wait("return document.documentElement.getAttribute('data-wirecube-state') == 'running'")
 
     def wait(self, script, *args, timeout=WAIT):
-        try:
-            return wait_for(self.driver, script, timeout, *args)
-        except TimeoutError as error:
-            raise Failure(str(error))
+        """Runs script until it returns something true (a plain value: an
+        engine over WebDriver BiDi gives no elements back)."""
+        deadline = time.monotonic() + timeout
+        while True:
+            value = self.engine.run(script, *args)
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise Failure("waited %g s in %s for: %s (last: %r)" % (timeout, self.engine.name, script, value))
+            time.sleep(0.05)
 
     def run(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.engine.run(script, *args)
 
-    def button(self, caption):
-        return self.driver.find_element(By.XPATH, '//button[normalize-space(text())="%s"]' % caption)
+    def ratio(self):
+        return self.run("return devicePixelRatio")
 
-    def radio(self, caption):
-        return self.driver.find_element(By.XPATH, '//label[span[text()="%s"]]/input' % caption)
+    def box(self, xpath):
+        box = self.run("var e = %s; if (!e) return null; var r = e.getBoundingClientRect();"
+                       "return [r.left, r.top, r.width, r.height];" % FIND, xpath)
+        check(box is not None, "nothing in the page is %s" % xpath)
+        return box
 
-    def click(self, element):
-        ActionChains(self.driver).move_to_element(element).click().perform()
+    def click(self, xpath):
+        left, top, width, height = self.box(xpath)
+        self.engine.click_at(left + width / 2, top + height / 2)
 
     def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        self.engine.keys(*keys)
 
-    def chord(self, modifier, key):
-        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+    def focused(self):
+        """The text of the element with the focus, or of its label."""
+        return self.run("var a = document.activeElement;"
+                        "return a.type == 'radio' ? a.parentNode.textContent : a.textContent")
+
+    def painted(self):
+        """Waits until the page has painted what it has: two animation
+        frames (WebKitGTK's screenshots may show the page before that)."""
+        self.run("window.wcPainted = false;"
+                 "requestAnimationFrame(function() { requestAnimationFrame(function() { wcPainted = true; }); });")
+        self.wait("return wcPainted")
 
     def frames(self):
         return int(self.run("var c = %s; return c ? Number(c.getAttribute('data-frames') || 0) : 0" % DRAWING))
@@ -113,26 +113,70 @@ class Page:
         self.wait("var c = %s; return c && Number(c.getAttribute('data-frames')) >= arguments[0]" % DRAWING, count)
 
     def drawing(self):
-        """The frames shown so far and the drawing's pixels, taken at one moment."""
+        """The frames shown so far and the drawing's RGB bytes, at one moment."""
         frames, encoded = self.run(
             "var c = %s; var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
             "var s = ''; for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);"
             "return [Number(c.getAttribute('data-frames')), btoa(s)];" % DRAWING)
-        raw = base64.b64decode(encoded)
-        rows = [[tuple(raw[(y * WIDTH + x) * 3:(y * WIDTH + x) * 3 + 3]) for x in range(WIDTH)] for y in range(HEIGHT)]
-        return frames, rows
+        return frames, base64.b64decode(encoded)
 
-    def screenshot(self):
-        """The window's client area as the screen shows it."""
-        box = self.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
-                       "return [Math.round(r.left), Math.round(r.top)];")
-        _, _, rows = png_pixels(self.driver.get_screenshot_as_png())
-        return [row[box[0]:box[0] + WIDTH] for row in rows[box[1]:box[1] + HEIGHT]]
+    def device_box(self, canvas):
+        """Where a canvas lies on the screen in device pixels, checked to be
+        whole ones: left, top, width, height."""
+        box = self.run("var c = %s; var r = c.getBoundingClientRect(); var k = devicePixelRatio;"
+                       "return [r.left * k, r.top * k, r.width * k, r.height * k, c.width, c.height];" % canvas)
+        check(all(abs(v - round(v)) < 0.02 for v in box[:4]), "%s lies across device pixels: %r" % (canvas, box))
+        left, top, width, height, pixels_wide, pixels_high = [round(v) for v in box]
+        check((width, height) == (pixels_wide, pixels_high),
+              "a %d×%d picture takes %d×%d device pixels" % (pixels_wide, pixels_high, width, height))
+        return left, top, width, height
+
+    def shown_frame(self):
+        """Checks that the screen shows the drawing pixel for pixel wherever
+        the panel does not lie above it, nor next to it: its bevel, a line
+        of fractional width, may bleed into the pixel beside it in Firefox.
+        The timer's ticks are held back meanwhile (the page drops them), so
+        that the screen and the drawing are of one frame."""
+        left, top, width, height = self.device_box(DRAWING)
+        panel = self.run("var r = document.querySelector('.wc-panel').getBoundingClientRect(); var k = devicePixelRatio;"
+                         "return [Math.round(r.left * k), Math.round(r.top * k), Math.round(r.right * k)];")
+        self.run("if (!window.wcPost) {"
+                 "  window.wcPost = Wirecube.post;"
+                 "  Wirecube.post = function(kind) { if (kind != 'Tick' || !wcHeld) wcPost.apply(Wirecube, arguments); }; }"
+                 "window.wcHeld = true;")
+        try:
+            self.wait("return Wirecube.queue.length == 0")
+            self.painted()
+            shot = self.engine.screenshot((left, top, width, height))
+            _, rgb = self.drawing()
+        finally:
+            self.run("window.wcHeld = false;")
+        wrong = []
+        for y in range(height):
+            # What of the row shows: all of it above the panel, else the
+            # parts left and right of it.
+            spans = [(0, width)] if top + y < panel[1] - 1 else [(0, panel[0] - 1 - left), (panel[2] + 1 - left, width)]
+            for start, end in spans:
+                if shot.row(top + y, left + start, end - start) != rgb[(y * width + start) * 3:(y * width + end) * 3]:
+                    wrong += [(x, y) for x in range(start, end) if shot.row(top + y, left + x, 1)
+                              != rgb[(y * width + x) * 3:(y * width + x) * 3 + 3]]
+        check(not wrong, "at ratio %g, %d pixels of the drawing differ on the screen, from %r on"
+              % (self.ratio(), len(wrong), wrong[:3]))
+
+    def client_screenshot(self):
+        """The window's client area as the screen shows it, RGB rows of
+        device pixels."""
+        self.painted()
+        shot = self.engine.screenshot()
+        box = self.run("var r = document.querySelector('.wc-client').getBoundingClientRect(); var k = devicePixelRatio;"
+                       "return [Math.round(r.left * k), Math.round(r.top * k), Math.round(r.width * k),"
+                       "Math.round(r.height * k)];")
+        return [[shot.pixel(box[0] + x, box[1] + y) for x in range(box[2])] for y in range(box[3])]
 
 
 def reach(rows, colour):
     """How many pixels above the panel have colour, and how far from the
-    drawing's centre the farthest lies."""
+    drawing's centre the farthest lies (rows of (r, g, b))."""
     count, farthest = 0, 0.0
     for y in range(PANEL_TOP):
         for x, pixel in enumerate(rows[y]):
@@ -142,8 +186,12 @@ def reach(rows, colour):
     return count, farthest
 
 
+def as_rows(rgb, width):
+    return [[tuple(rgb[i:i + 3]) for i in range(y, y + width * 3, 3)] for y in range(0, len(rgb), width * 3)]
+
+
 class Frames:
-    """wirecube-frames' pictures, made once each."""
+    """wirecube-frames' pictures as RGB bytes, made once each."""
 
     def __init__(self, program, folder):
         self.program, self.folder, self.made = program, folder, {}
@@ -153,120 +201,167 @@ class Frames:
             path = os.path.join(self.folder, "%d.png" % len(self.made))
             subprocess.run([self.program, "--script", script, "--png", path], check=True, stdout=subprocess.DEVNULL)
             with open(path, "rb") as f:
-                self.made[script] = png_pixels(f.read())[2]
+                self.made[script] = Picture(f.read()).rgb
         return self.made[script]
 
-    def matching(self, rows, script, around, spread=2):
+    def matching(self, rgb, script, around, spread=2):
         """The number of ticks near around for which script's picture is the
         drawing, pixel for pixel, or None."""
         for ticks in sorted(range(max(1, around - spread), around + spread + 1), key=lambda n: abs(n - around)):
-            if self.picture(script % ticks) == rows:
+            if self.picture(script % ticks) == rgb:
                 return ticks
         return None
 
 
 def case_spins(page, frames):
+    """Nothing before the start; then wirecube-frames' very pictures, shown
+    on the screen pixel for pixel, below the panel."""
     check(page.frames() == 0, "a frame was shown before the start")
-    shot = page.screenshot()
-    check(reach(shot, YELLOW)[0] == 0, "something was drawn before the start")
-    page.click(page.button("Поехали!!!"))
+    check(reach(page.client_screenshot(), YELLOW)[0] == 0, "something was drawn before the start")
+    page.click(button(START))
     page.wait_frames(3)
-    shown, rows = page.drawing()
-    ticks = frames.matching(rows, "start; tick %d", shown)
+    shown, rgb = page.drawing()
+    ticks = frames.matching(rgb, "start; tick %d", shown)
     check(ticks is not None, "the drawing after %d frames is not wirecube-frames' picture of as many ticks" % shown)
     page.wait_frames(shown + 2)
-    check(page.drawing()[1] != rows, "the cube does not turn")
+    check(page.drawing()[1] != rgb, "the cube does not turn")
+    page.shown_frame()
     # The panel lies above the drawing: no pixel of it shows through.
-    shot = page.screenshot()
+    shot = page.client_screenshot()
     panel = [pixel for row in shot[PANEL_TOP:] for pixel in row[65:65 + 320]]
     check(NAVY not in panel, "the drawing shows through the panel")
     check(shot[HEIGHT - 5][60] == NAVY, "the drawing does not show beside the panel")
 
 
 def case_keyboard(page, frames):
-    page.wait("return document.activeElement && document.activeElement.textContent == 'Поехали!!!'")
-    page.keys(Keys.RETURN)
+    """Start, the axis and a restart by keys alone."""
+    page.wait("return document.activeElement && document.activeElement.textContent == arguments[0]", START)
+    page.keys("Enter")
     page.wait_frames(1)
-    page.keys(Keys.TAB)
+    page.keys("Tab")
     page.wait("return document.activeElement.parentNode.textContent == 'ZYX'")
-    page.keys(Keys.ARROW_UP)
+    page.keys("ArrowUp")
     page.wait("var a = document.activeElement; return a.checked && a.parentNode.textContent == 'Z'")
     check(page.run("return document.querySelectorAll('input[type=radio]:checked').length") == 1, "more than one axis checked")
     # Back on the start button, Return puts the cube back as built, now
     # turning about z: the very frames wirecube-frames draws for it.
-    page.chord(Keys.SHIFT, Keys.TAB)
-    page.wait("return document.activeElement.textContent == 'Поехали!!!'")
+    page.keys("Shift+Tab")
+    page.wait("return document.activeElement.textContent == arguments[0]", START)
     before = page.frames()
-    page.keys(Keys.RETURN)
+    page.keys("Enter")
     page.wait_frames(before + 3)
-    shown, rows = page.drawing()
+    shown, rgb = page.drawing()
     # Frames of the run before may have come between the count and the key.
-    since = frames.matching(rows, "axis Z; start; tick %d", shown - before, spread=max(3, shown - before))
+    since = frames.matching(rgb, "axis Z; start; tick %d", shown - before, spread=max(3, shown - before))
     check(since is not None, "the frames after the restart are not those of a cube turning about z as built")
-    count, farthest = reach(rows, YELLOW)
+    count, farthest = reach(as_rows(rgb, WIDTH), YELLOW)
     check(count > 500 and 172 <= farthest <= 179, "not the square outline of a turn about z: %d %.1f" % (count, farthest))
 
 
 def open_colour_dialog(page):
-    page.click(page.button("Фона"))
-    page.wait("return document.querySelector('dialog.wc-colour-dialog[open]')")
+    page.click(button("Фона"))
+    page.wait("return !!document.querySelector('dialog.wc-colour-dialog[open]')")
+
+
+def background_is(page, rgb):
+    page.wait("var c = %s; var d = c.getContext('2d').getImageData(5, 5, 1, 1).data;"
+              "return d[0] == arguments[0] && d[1] == arguments[1] && d[2] == arguments[2]" % DRAWING, *rgb)
+
+
+def swatch(value):
+    return OPEN_DIALOG + '//button[@value="%s"]' % value
 
 
 def case_colour_dialog(page, frames):
-    page.click(page.button("Поехали!!!"))
+    """OK by Return on a swatch and in the field, Cancel by Escape and by
+    its button; the cube turns behind the dialog."""
+    page.click(button(START))
     page.wait_frames(1)
     open_colour_dialog(page)
     opened = page.frames()
     page.wait_frames(opened + 3)  # the ticks go on behind the dialog
-    field = page.driver.find_element(By.CSS_SELECTOR, "dialog[open] .wc-hex")
-    check(field.get_attribute("value") == "#000080", "the dialog offers %s, not navy" % field.get_attribute("value"))
-    page.click(field)
-    page.chord(Keys.CONTROL, "a")
-    page.keys("#208040", Keys.RETURN)
+    check(page.run("return document.querySelector('dialog[open] .wc-hex').value") == "#000080",
+          "the dialog does not offer navy")
+    # The dialog opens on the swatch of its colour; Right goes to the next
+    # basic colour, and Return there is OK.
+    check(page.run("return document.activeElement.value") == "#000080", "the focus is not on navy's swatch")
+    page.keys("ArrowRight", "Enter")
     page.wait("return !document.querySelector('dialog[open]')")
-    page.wait("var c = %s; var d = c.getContext('2d').getImageData(5, 5, 1, 1).data;"
-              "return d[0] == 0x20 && d[1] == 0x80 && d[2] == 0x40" % DRAWING)
+    background_is(page, (0x00, 0x00, 0x40))
+    # Typed, and Return in the field.
+    open_colour_dialog(page)
+    page.click(OPEN_DIALOG + "//input[contains(@class, 'wc-hex')]")
+    page.keys("Control+a", "#208040", "Enter")
+    page.wait("return !document.querySelector('dialog[open]')")
+    background_is(page, (0x20, 0x80, 0x40))
     # Cancel: a colour chosen in the dialog, then Escape, changes nothing.
     open_colour_dialog(page)
-    check(page.run("return document.querySelector('dialog[open] .wc-hex').value") == "#208040", "the dialog does not offer the colour chosen")
-    page.click(page.driver.find_element(By.CSS_SELECTOR, "dialog[open] .wc-swatch[aria-label='#FF0000']"))
-    page.keys(Keys.ESCAPE)
+    check(page.run("return document.querySelector('dialog[open] .wc-hex').value") == "#208040",
+          "the dialog does not offer the colour chosen")
+    page.click(swatch("#FF0000"))
+    page.keys("Escape")
     page.wait("return !document.querySelector('dialog[open]')")
     after = page.frames()
     page.wait_frames(after + 2)
-    _, rows = page.drawing()
-    check(rows[5][5] == (0x20, 0x80, 0x40), "Cancel changed the background to %r" % (rows[5][5],))
+    background_is(page, (0x20, 0x80, 0x40))
     # The program is back in its own loop: the window answers again.
     open_colour_dialog(page)
-    page.click(page.driver.find_element(By.CSS_SELECTOR, "dialog[open] .wc-cancel"))
+    page.click(OPEN_DIALOG + "//button[contains(@class, 'wc-cancel')]")
     page.wait("return !document.querySelector('dialog[open]')")
+    background_is(page, (0x20, 0x80, 0x40))
+
+
+FOCUS_IN_DIALOG = ("var a = document.activeElement;"
+                   "if (!a || !a.closest('dialog[open]')) return 'outside: ' + (a ? a.tagName : 'nothing');"
+                   "if (a.classList.contains('wc-swatch')) return a.parentNode.getAttribute('aria-label');"
+                   "return a.classList.contains('wc-hex') ? 'field' : a.textContent;")
+
+
+def case_dialog_focus(page, frames):
+    """Tab and Shift+Tab go round the colour dialog's stops and never
+    leave it."""
+    open_colour_dialog(page)
+    stops = ["Basic colors", "Custom colors", "field", "Add to Custom Colors", "OK", "Cancel"]
+    check(page.run(FOCUS_IN_DIALOG) == stops[0], "the dialog opens on %r" % page.run(FOCUS_IN_DIALOG))
+    for step in range(1, len(stops) + 2):
+        page.keys("Tab")
+        focus = page.run(FOCUS_IN_DIALOG)
+        check(focus == stops[step % len(stops)], "Tab %d went to %r, not %r" % (step, focus, stops[step % len(stops)]))
+    for step in range(len(stops) + 1, -1, -1):
+        page.keys("Shift+Tab")
+        focus = page.run(FOCUS_IN_DIALOG)
+        check(focus == stops[(step - 1) % len(stops)], "Shift+Tab went to %r, not %r" % (focus, stops[(step - 1) % len(stops)]))
 
 
 def case_speed_limits(page, frames):
-    plus, minus = page.button("+"), page.button("-")
+    """A press at a limit greys its button out until the other is pressed."""
+    plus, minus = button("+"), button("-")
+    enabled = "return !%s.disabled" % FIND
     for _ in range(8):
         page.click(plus)
     # A click only queues its event: look once the program has taken them all.
     page.wait("return Wirecube.queue.length == 0")
-    check(plus.is_enabled(), "\"+\" greyed before its limit")
+    check(page.run(enabled, plus), "\"+\" greyed before its limit")
     page.click(plus)
-    page.wait("return arguments[0].disabled", plus)
-    grey = page.run("return getComputedStyle(arguments[0]).color", plus)
+    page.wait("return %s.disabled" % FIND, plus)
+    grey = page.run("return getComputedStyle(%s).color" % FIND, plus)
     check(grey == "rgb(160, 160, 160)", "the greyed \"+\" is drawn in %s" % grey)
     page.click(minus)
-    page.wait("return !arguments[0].disabled", plus)
+    page.wait(enabled, plus)
     for _ in range(13):
         page.click(minus)
     page.wait("return Wirecube.queue.length == 0")
-    check(minus.is_enabled(), "\"-\" greyed before its limit")
+    check(page.run(enabled, minus), "\"-\" greyed before its limit")
     page.click(minus)
-    page.wait("return arguments[0].disabled", minus)
+    page.wait("return %s.disabled" % FIND, minus)
 
 
 def case_close(page, frames):
-    page.click(page.button("Поехали!!!"))
+    """The close box ends the program; the page offers a new start, with
+    the focus, and takes it."""
+    page.click(button(START))
     page.wait_frames(2)
-    page.click(page.driver.find_element(By.CSS_SELECTOR, ".wc-window .wc-close"))
+    page.click("//div[contains(@class, 'wc-window')]//button[contains(@class, 'wc-close')]")
     page.wait("return document.documentElement.getAttribute('data-wirecube-state') == 'ended'")
     check(page.run("return document.querySelectorAll('.wc-window').length") == 0, "the window is still there")
     ended = page.run("return performance.now()")
@@ -275,13 +370,15 @@ def case_close(page, frames):
     # Nothing of the program goes on ticking in the page: nothing queues.
     check(page.run("return Wirecube.queue.length") == 0, "the page still queues events for the ended program")
     check(page.run("return performance.now()") - ended >= 400, "the page's clock stood still")
-    page.wait("return document.querySelector('.wc-ended')")
-    page.click(page.driver.find_element(By.XPATH, '//div[@class="wc-ended"]/button'))
+    focus = page.run("return document.activeElement.textContent")
+    check(focus == "Start it again", "the focus is on %r, not on \"Start it again\"" % focus)
+    page.click("//div[@class='wc-ended']/button")
     page.wait("return document.documentElement.getAttribute('data-wirecube-state') == 'running'")
 
 
 def case_accessibility(page, frames):
-    nodes = page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+    """The window as Chromium gives it to screen readers, whole."""
+    nodes = page.engine.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
     by_id = {node["nodeId"]: node for node in nodes}
 
     def role(node):
@@ -296,7 +393,7 @@ def case_accessibility(page, frames):
             yield node
 
     named = {(role(node), name(node)): node for node in nodes if not node.get("ignored")}
-    for caption in ["Поехали!!!", "+", "-", "Фона", "Кубика"]:
+    for caption in [START, "Faster", "Slower", "Фона", "Кубика"]:
         check(("button", caption) in named, "no button named %r" % caption)
     groups = set()
     for caption in ["X", "Y", "Z", "ZYX"]:
@@ -307,66 +404,275 @@ def case_accessibility(page, frames):
     check(len(groups) == 1, "the radio items are in %d groups" % len(groups))
     check(("dialog", "=)") in named, "no window named \"=)\"")
     window = named[("dialog", "=)")]
-    check(window in ancestors(named[("button", "Поехали!!!")]), "the controls are not in the window")
+    check(window in ancestors(named[("button", START)]), "the controls are not in the window")
     check(("group", "Скорость") in named and ("group", "Цвета") in named, "the group boxes are not named by their captions")
     check(("image", "Wireframe cube") in named, "the drawing is not an image named \"Wireframe cube\"")
 
 
-def case_high_density(page, frames):
-    """On a screen of two device pixels to the CSS pixel, each pixel of the
-    drawing and of the panel's picture is a whole two-by-two square of the
-    screen's, unsmoothed."""
-    check(page.run("return devicePixelRatio") == 2, "not a screen of ratio 2")
-    page.click(page.button("Поехали!!!"))
+# Names a screen reader must find once each, as the engine computes them.
+NAMES = [
+    ("button", "Faster"), ("button", "Slower"),
+    ("radio", "Red, row 2, column 1"), ("radio", "Very dark magenta, row 5, column 7"),
+    ("radio", "Very dark magenta, row 6, column 7"), ("radio", "Dark blue, row 5, column 5"),
+    ("radio", "White, custom color 1"), ("radio", "White, custom color 16"),
+]
+
+
+def read_as(page, role, name):
+    """How many objects the engine's accessibility tree reads with role and
+    name; where its driver cannot ask (WebKitWebDriver), how many elements
+    say so in their markup."""
+    try:
+        return page.engine.accessible(role, name)
+    except Unsupported:
+        return page.run("var role = arguments[0], name = arguments[1];"
+                        "return Array.prototype.filter.call(document.querySelectorAll('button'), function(b) {"
+                        "  return (b.getAttribute('role') || 'button') == role &&"
+                        "         (b.getAttribute('aria-label') || b.textContent) == name; }).length;", role, name)
+
+
+def case_names(page, frames):
+    """What the speed buttons do, and every swatch of the colour dialog
+    told apart, as the engine's accessibility tree reads them."""
+    for role, name in NAMES[:2]:
+        check(read_as(page, role, name) == 1, "no one button is read as %r" % name)
+    check(read_as(page, "button", "+") == 0, "\"+\" is read as a sign")
+    open_colour_dialog(page)
+    names = page.run("return Array.prototype.map.call(document.querySelectorAll('dialog[open] .wc-swatch'),"
+                     "function(s) { return s.getAttribute('aria-label'); })")
+    check(len(names) == 64 and len(set(names)) == 64, "the 64 swatches have %d names" % len(set(names)))
+    for role, name in NAMES[2:]:
+        check(read_as(page, role, name) == 1, "no one swatch is read as %r" % name)
+
+
+# The client area in device pixels at each ratio: the layout grows by the
+# height of a line of the form's font (11 pixels of DejaVu Sans at 96 dots
+# an inch, scaled by 96 × ratio) against the 13 it was made for.
+CLIENT_AT = {
+    0.8: (352, 419),    # 10-pixel lines
+    0.9: (387, 461),    # 11
+    1: (457, 545),      # 13
+    1.1: (492, 587),    # 14
+    1.25: (562, 671),   # 16
+    1.5: (703, 838),    # 20
+    1.75: (773, 922),   # 22
+    2: (879, 1048),     # 25
+    3: (1371, 1635),    # 39
+}
+
+# The ratios each engine is tried at, and how it gets there: a browser
+# started at each (Chromium's screen, WebKitGTK's GDK_SCALE), or one whose
+# ratio changes as a zoom changes it. Firefox's device pixel is a whole
+# number of its sixtieths of a CSS pixel, so its ratios are 60 / n: 90 %
+# is 60 / 67, 175 % is 60 / 34.
+DENSITY_RUNS = {
+    "chromium": ("start", [0.8, 0.9, 1.1, 1.25, 1.5, 1.75, 2, 3]),
+    "firefox": ("change", [60 / 75, 60 / 67, 60 / 55, 60 / 48, 60 / 40, 60 / 34, 60 / 30]),
+    "webkit": ("start", [2, 3]),
+}
+# WebKitGTK shows a canvas that starts on an odd device pixel (the panel's
+# picture at 2 and 3) a device pixel to the right and partly resampled;
+# the drawing, which starts the client area, it shows one to one.
+PICTURE_CHECKED = {"chromium", "firefox"}
+
+
+def case_density(page, frames):
+    """At a ratio each pixel of the drawing and of the panel's picture is
+    one device pixel, and the layout is the large-font desktop's."""
+    ratio = page.ratio()
+    nominal = min(CLIENT_AT, key=lambda r: abs(r - ratio))
+    client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
+                            "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
+    check(client == CLIENT_AT[nominal], "at %g the client area is %r device pixels, not %r" % (ratio, client, CLIENT_AT[nominal]))
+    page.click(button(START))
     page.wait_frames(2)
-    box = page.run("var r = %s.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]" % DRAWING)
-    check(all(float(v * 2).is_integer() for v in box), "the drawing lies across device pixels: %r" % box)
-    check(box[2:] == [WIDTH, HEIGHT], "the drawing is %r CSS pixels" % box[2:])
+    page.shown_frame()
+    if page.engine.name not in PICTURE_CHECKED:
+        return
+    # The picture shows 1:1 at its control's top-left corner, as much of
+    # it as the control holds (a layout shrunk below 1 holds less of it).
+    left, top, pixels_wide, pixels_high = page.device_box(PICTURE)
+    shown = page.run("var r = %s.parentNode.getBoundingClientRect(); var k = devicePixelRatio;"
+                     "return [Math.round(r.width * k), Math.round(r.height * k)];" % PICTURE)
+    width, height = min(pixels_wide, shown[0]), min(pixels_high, shown[1])
+    page.painted()
+    shot = page.engine.screenshot((left, top, width, height))
+    own = base64.b64decode(page.run(
+        "var c = %s; var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+        "var s = ''; for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);"
+        "return btoa(s);" % PICTURE))
+    wrong = sum(shot.row(top + y, left, width) != own[y * pixels_wide * 3:(y * pixels_wide + width) * 3]
+                for y in range(height))
+    check(wrong == 0, "at %g, %d rows of the panel's picture differ from its pixels on the screen" % (ratio, wrong))
 
-    def screen(x, y, width, height):
-        shot = page.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
-            "x": x, "y": y, "width": width, "height": height, "scale": 1}})
-        return png_pixels(base64.b64decode(shot["data"]))[2]
 
-    # The middle of the drawing, where the cube's lines are; taken again if
-    # a frame came between the two looks.
-    left, top = WIDTH // 2 - 50, HEIGHT // 2 - 50
-    for _ in range(50):
-        before = page.frames()
-        shown = screen(box[0] + left, box[1] + top, 100, 100)
-        frames_now, rows = page.drawing()
-        if frames_now == before:
-            break
+def case_ratio_change(page, frames):
+    """A zoom or another screen while the program runs: the window keeps
+    the device pixels it was laid out in, and the drawing stays one to one."""
+    page.click(button(START))
+    page.wait_frames(2)
+    font = "return parseFloat(getComputedStyle(%s).fontSize) * devicePixelRatio" % FIND
+    for ratio in (1.5, 60 / 67, 2, 1):
+        page.engine.set_ratio(ratio)
+        page.wait("var c = %s; return Math.abs(devicePixelRatio - arguments[0]) < 0.01 &&"
+                  "Math.abs(c.getBoundingClientRect().width * devicePixelRatio - c.width) < 0.02" % DRAWING, ratio)
+        client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
+                                "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
+        check(client == (WIDTH, HEIGHT), "at %g the client area became %r device pixels" % (ratio, client))
+        size = page.run(font, button(START))
+        check(abs(size - 11) < 0.05, "at %g the text is %g device pixels high, not 11" % (ratio, size))
+        frame = page.frames()
+        page.wait_frames(frame + 1)
+        page.shown_frame()
+
+
+def case_small_viewport(page, frames):
+    """400 by 600 (WebKitGTK's window is no narrower than 447): the window
+    shows whole but for its right part, which a drag of its title bar
+    brings in; the colour dialog fits."""
+    view = page.run("return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
+    check(view[0] <= 447 and view[1] <= 600, "the viewport is %r" % view)
+    window = "//div[contains(@class, 'wc-window')]"
+    left, top, width, height = page.box(window)
+    check(left >= 0 and top >= 0, "the window starts off the page at %g, %g" % (left, top))
+    check(top + height <= view[1], "a scroll bar or the page's edge covers the window's bottom (%g > %d)"
+          % (top + height, view[1]))
+    check(left + width > view[0], "the window is no wider than the viewport: nothing to move")
+    bar = page.box(window + "//div[contains(@class, 'wc-titlebar')]")
+    grab = (view[0] - 60, bar[1] + bar[3] / 2)  # on the caption, clear of the close box
+    page.engine.drag(grab, (grab[0] - (left + width - view[0]) - 10, grab[1]))
+    moved = page.box(window)
+    check(moved[0] + moved[2] <= view[0] and abs(moved[1] - top) < 1,
+          "after the drag the window lies at %r in a viewport %r wide" % (moved, view[0]))
+    page.device_box(DRAWING)  # still on whole device pixels
+    page.click(button(START))
+    page.wait_frames(1)
+    open_colour_dialog(page)
+    lines = page.run("var b = document.querySelector('dialog[open] .wc-add'); var r = document.createRange();"
+                     "r.selectNodeContents(b); var tops = {};"
+                     "Array.prototype.forEach.call(r.getClientRects(), function(q) { tops[Math.round(q.top)] = 1; });"
+                     "return [Object.keys(tops).length, b.scrollWidth <= b.clientWidth];")
+    check(lines == [1, True], "\"Add to Custom Colors\" does not fit its button on one line: %r" % lines)
+    dialog = page.box(OPEN_DIALOG)
+    check(dialog[0] >= 0 and dialog[1] >= 0 and dialog[0] + dialog[2] <= view[0] and dialog[1] + dialog[3] <= view[1],
+          "the colour dialog at %r does not fit the viewport %r" % (dialog, view))
+
+
+FRAME_GREY = (160, 160, 160)
+
+
+def case_legend(page, frames):
+    """Each group box's caption leaves its frame's top-right corner to be
+    seen, and shows whole."""
+    page.painted()
+    shot = page.engine.screenshot()
+    boxes = page.run(
+        "return Array.prototype.map.call(document.querySelectorAll('.wc-group'), function(g) {"
+        "  var f = g.querySelector('.wc-frame').getBoundingClientRect(), l = g.querySelector('legend');"
+        "  return [l.textContent, Math.round(f.top), Math.round(f.right), l.scrollWidth <= l.clientWidth]; })")
+    check(len(boxes) == 3, "%d group boxes" % len(boxes))
+    for caption, top, right, whole in boxes:
+        # The corner, and the pixel of the top line before it.
+        corner = [shot.pixel(x, top) for x in range(right - 2, right)]
+        check(corner == [FRAME_GREY] * 2, "%r covers its frame's corner: %r" % (caption, corner))
+        check(whole, "%r is cut short" % caption)
+
+
+def case_hidden_tab(page, frames):
+    """A hidden page ticks as the browser lets it; shown again it is back
+    at ten frames a second at once, with no burst of the frames it missed."""
+    page.run("window.wcTimes = []; window.wcShown = [];"
+             "new MutationObserver(function() { wcTimes.push(performance.now()); })"
+             ".observe(%s, {attributes: true, attributeFilter: ['data-frames']});"
+             "document.addEventListener('visibilitychange', function() {"
+             "  wcShown.push([document.visibilityState, performance.now()]); });" % DRAWING)
+    page.click(button(START))
+    page.wait_frames(3)
+    page.engine.hide()
+    time.sleep(5)  # the time the page spends hidden
+    page.engine.show()
+    page.wait("return document.visibilityState == 'visible' && wcShown.length >= 2")
+    changes = page.run("return wcShown")
+    check([state for state, _ in changes[:2]] == ["hidden", "visible"], "the page was not hidden: %r" % changes)
+    hidden_at, shown_at = changes[0][1], changes[1][1]
+    page.wait("var since = arguments[0] + 2500; return wcTimes.some(function(t) { return t > since; })", shown_at)
+    times = page.run("return wcTimes")
+    while_hidden = [t for t in times if hidden_at < t < shown_at]
+    check(len(while_hidden) <= (shown_at - hidden_at) / 1000 + 2,
+          "%d frames in %d ms hidden: the browser did not slow the hidden page" % (len(while_hidden), shown_at - hidden_at))
+    after = [t for t in times if shown_at < t <= shown_at + 2500]
+    # About 25; a busy machine may drop some, but a page still slowed
+    # would show 2 or 3, and one catching up on what it missed more.
+    check(12 <= len(after) <= 27, "%d frames in the 2.5 s after the page was shown, not about 25" % len(after))
+    bursts = [after[i:i + 3] for i in range(len(after) - 2) if after[i + 2] - after[i] < 100]
+    check(not bursts, "frames came in a burst after the page was shown: %r" % bursts[:1])
+
+
+CASES = {
+    "spins": ENGINES,
+    "keyboard": ENGINES,
+    "colour_dialog": ENGINES,
+    "dialog_focus": ENGINES,
+    "speed_limits": ENGINES,
+    "close": ENGINES,
+    "names": ENGINES,
+    "legend": ENGINES,
+    "small_viewport": ENGINES,
+    "density": ENGINES,
+    # Chromium's ratio changes only under its emulation, which draws no
+    # real screen's pixels.
+    "ratio_change": ("firefox",),
+    "hidden_tab": ("chromium", "firefox"),
+    "accessibility": ("chromium",),
+}
+
+
+def browser_options(engine, name):
+    """How the browser is started for a case."""
+    if name == "small_viewport":
+        return {"width": 400, "height": 600}  # as near as the browser's window goes
+    if name == "hidden_tab":
+        return {"throttled": True}
+    return {}
+
+
+def run_case(name, engine_name, url, frames):
+    case = globals()["case_" + name]
+    if name != "density":
+        with launch(engine_name, **browser_options(engine_name, name)) as engine:
+            case(Page(engine, url), frames)
+        return
+    how, ratios = DENSITY_RUNS[engine_name]
+    if how == "change":
+        with launch(engine_name) as engine:
+            page = Page(engine, url)
+            for ratio in ratios:
+                engine.set_ratio(ratio)
+                page.load()
+                case(page, frames)
     else:
-        raise Failure("a frame came between every two looks")
-    wrong = sum(shown[y][x] != rows[top + y // 2][left + x // 2] for y in range(200) for x in range(200))
-    check(wrong == 0, "%d of the screen's pixels differ from the drawing's, doubled" % wrong)
-
-    picture = "document.querySelector('.wc-panel .wc-image canvas')"
-    at = page.run("var r = %s.getBoundingClientRect(); return [r.left, r.top]" % picture)
-    encoded = page.run("var c = %s; var d = c.getContext('2d').getImageData(0, 0, 72, 57).data;"
-                       "var s = ''; for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);"
-                       "return btoa(s);" % picture)
-    raw = base64.b64decode(encoded)
-    shown = screen(at[0], at[1], 72, 57)
-    wrong = sum(shown[y][x] != tuple(raw[((y // 2) * 72 + x // 2) * 3:((y // 2) * 72 + x // 2) * 3 + 3])
-                for y in range(114) for x in range(144))
-    check(wrong == 0, "%d of the screen's pixels differ from the panel's picture, doubled" % wrong)
-
-
-CASES = {name[5:]: case for name, case in globals().items() if name.startswith("case_")}
+        for ratio in ratios:
+            with launch(engine_name, ratio=ratio) as engine:
+                case(Page(engine, url), frames)
 
 
 def main(argv):
-    site, host_frames, name = argv[1], argv[2], argv[3]
-    scale = 2 if name == "high_density" else 1
-    with tempfile.TemporaryDirectory() as work, served(site) as url, browser(scale=scale) as driver:
-        try:
-            CASES[name](Page(driver, url), Frames(host_frames, work))
-        except Failure as failure:
-            print("FAIL: %s" % failure)
-            return 1
-    print("PASS: %s" % name)
+    if argv[1:] == ["--list"]:
+        for name, engines in CASES.items():
+            for engine in engines:
+                print(engine, name)
+        return 0
+    site, host_frames, engine_name, name = argv[1:5]
+    try:
+        with tempfile.TemporaryDirectory() as work, served(site) as url:
+            run_case(name, engine_name, url, Frames(host_frames, work))
+    except Unsupported as reason:
+        print("skipped: %s" % reason)
+        return 0
+    except Failure as failure:
+        print("FAIL (%s): %s" % (engine_name, failure))
+        return 1
+    print("PASS (%s): %s" % (engine_name, name))
     return 0
 
 
