@@ -39,6 +39,9 @@ case "${1:-}" in
     ;;
 esac
 
+# The page's tests take what drives Firefox from npm (below).
+if [[ " ${packages[*]} " == *" firefox-esr "* ]] && ! command -v npm >/dev/null; then packages+=(npm); fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -61,12 +64,6 @@ fi
 # What drives Firefox for the page's tests (platform/web/tests/package.json),
 # at the versions its lock file pins; from npm's cache where it has them.
 if [[ " ${packages[*]} " == *" firefox-esr "* ]]; then
-  if ! command -v npm >/dev/null; then
-    sudo=""
-    if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm >/dev/null
-  fi
   tests="$(dirname "$0")/../platform/web/tests"
   # npm ci leaves node_modules/.package-lock.json newer than the lock file.
   if [[ ! "$tests/node_modules/.package-lock.json" -nt "$tests/package-lock.json" ]]; then
