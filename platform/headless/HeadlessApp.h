@@ -41,7 +41,7 @@ class THeadlessApp : public INativeApp {
   int PixelsPerInch() override { return DisplayPixelsPerInch; }
   int TextHeight(const TFontSpec&) override { return DisplayTextHeight; }
   std::string_view EmbeddedResource(std::string_view name) override;
-  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
                                               INativeEventSink& events) override;
   std::unique_ptr<INativeTimer> MakeTimer(int intervalMs, INativeEventSink& onTick) override;

@@ -12,20 +12,6 @@
 
 namespace {
 
-THeadlessKey KeyOf(TSeamKey key) {
-  switch (key) {
-    case TSeamKey::Tab: return THeadlessKey::Tab;
-    case TSeamKey::ShiftTab: return THeadlessKey::ShiftTab;
-    case TSeamKey::Up: return THeadlessKey::Up;
-    case TSeamKey::Down: return THeadlessKey::Down;
-    case TSeamKey::Left: return THeadlessKey::Left;
-    case TSeamKey::Right: return THeadlessKey::Right;
-    case TSeamKey::Space: return THeadlessKey::Space;
-    case TSeamKey::Return: return THeadlessKey::Return;
-  }
-  return THeadlessKey::Space;
-}
-
 THeadlessControl& NativeOf(const TControl& control) { return *static_cast<THeadlessControl*>(control.Handle()); }
 THeadlessWindow& Window() { return static_cast<THeadlessWindow&>(Form1->NativeWindow()); }
 
@@ -33,7 +19,7 @@ class THeadlessSeamDriver : public ISeamDriver {
  public:
   void ShowWindow() override { Form1->Show(); }
   void ClickNative(INativeControl& control) override { THeadlessDriver::Click(&control); }
-  void PressKey(TSeamKey key) override { Window().PressKey(KeyOf(key)); }
+  void PressKey(TNativeKey key) override { Window().PressKey(key); }
   // The headless screen has no keys but the ones the seam names.
   bool TypeAccelerator(char) override { return false; }
   INativeControl* Focused() override { return Window().Focused(); }

@@ -113,8 +113,8 @@ int TQtApp::TextHeight(const TFontSpec& font) { return QFontMetrics(FontFromSpec
 
 std::string_view TQtApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
 
-std::unique_ptr<INativeWindow> TQtApp::MakeWindow(INativeEventSink& onClose) {
-  return std::make_unique<TQtWindow>(onClose);
+std::unique_ptr<INativeWindow> TQtApp::MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) {
+  return std::make_unique<TQtWindow>(onClose, onKey);
 }
 
 std::unique_ptr<INativeControl> TQtApp::MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,

@@ -9,7 +9,7 @@
 
 class TQtWindow : public INativeWindow {
  public:
-  explicit TQtWindow(INativeEventSink& onClose);
+  TQtWindow(INativeEventSink& onClose, INativeKeySink& onKey);
   ~TQtWindow() override;
 
   void SetCaption(const std::string& caption) override;

@@ -35,8 +35,8 @@ int TWebApp::TextHeight(const TFontSpec& font) { return wirecube_text_height(fon
 
 std::string_view TWebApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
 
-std::unique_ptr<INativeWindow> TWebApp::MakeWindow(INativeEventSink& onClose) {
-  return std::make_unique<TWebWindow>(onClose, FEvents);
+std::unique_ptr<INativeWindow> TWebApp::MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) {
+  return std::make_unique<TWebWindow>(onClose, onKey, FEvents);
 }
 
 std::unique_ptr<INativeControl> TWebApp::MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,

@@ -15,7 +15,7 @@ void RgbaFromPixels(const std::uint32_t* pixels, std::size_t count, std::uint8_t
 
 TWebControl::TWebControl(TNativeKind kind, TWebWindow& window, TWebControl* parent, INativeEventSink& events,
                          TWebEvents& queue)
-    : Kind(kind), Parent(parent), Window(window), Events(events), Queue(queue), Target(queue.Register(*this)) {
+    : Kind(kind), Window(window), Events(events), Queue(queue), Target(queue.Register(*this)) {
   Node = wirecube_control_new(static_cast<int>(kind), window.Node, parent != nullptr ? parent->Node : 0, Target);
   Window.ControlMade(*this);
 }
@@ -41,10 +41,7 @@ void TWebControl::SetEnabled(bool enabled) {
 
 void TWebControl::SetChecked(bool checked) { wirecube_control_checked(Node, checked); }
 
-void TWebControl::SetTabStop(bool tabStop) {
-  TabStop = tabStop;
-  wirecube_control_tab_stop(Node, tabStop);
-}
+void TWebControl::SetTabStop(bool tabStop) { wirecube_control_tab_stop(Node, tabStop); }
 
 void TWebControl::Present(const TPixelBuffer& pixels) {
   const std::size_t count = static_cast<std::size_t>(pixels.Width) * pixels.Height;
@@ -53,10 +50,7 @@ void TWebControl::Present(const TPixelBuffer& pixels) {
   wirecube_control_present(Node, Rgba.data(), pixels.Width, pixels.Height);
 }
 
-void TWebControl::Click() {
-  if (Enabled) Events.NativeEvent();
-}
-
+// The user clicked the element: an enabled control reports it.
 void TWebControl::WebEvent(TWebEventKind kind, int) noexcept {
-  if (kind == TWebEventKind::Click) Click();
+  if (kind == TWebEventKind::Click && Enabled) Events.NativeEvent();
 }

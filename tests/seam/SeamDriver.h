@@ -11,8 +11,6 @@
 #include "platform/core/Control.h"
 #include "platform/core/StdCtrls.h"
 
-enum class TSeamKey { Tab, ShiftTab, Up, Down, Left, Right, Space, Return };
-
 class ISeamDriver {
  public:
   virtual ~ISeamDriver() = default;
@@ -27,7 +25,7 @@ class ISeamDriver {
   void Click(const TControl& control) { ClickNative(*control.Handle()); }
   void ClickItem(const TRadioGroup& group, int index) { ClickNative(*group.ItemHandle(index)); }
   // Presses and releases a key; it goes to the focused control.
-  virtual void PressKey(TSeamKey key) = 0;
+  virtual void PressKey(TNativeKey key) = 0;
   // Presses Alt with letter, then letter alone, as a user reaches a control
   // by the letter its caption marks. False where the screen has no such
   // keys (nothing was pressed).

@@ -13,7 +13,7 @@ var WirecubeLibrary = {
   $Wirecube: {
     // What an event is; the numbers are those of TWebEventKind.
     Click: 1, Key: 2, Close: 3, Tick: 4, EndRequest: 5, Wake: 6,
-    // Keys, as TChainKey numbers them.
+    // Keys, as TNativeKey numbers them.
     keys: {Tab: 0, ArrowUp: 2, ArrowDown: 3, ArrowLeft: 4, ArrowRight: 5, ' ': 6, Enter: 7},
     ShiftTab: 1,
 

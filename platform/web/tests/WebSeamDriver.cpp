@@ -159,16 +159,16 @@ class TLoopScript : private INativeEventSink {
   std::unique_ptr<INativeTimer> Start;
 };
 
-const char* KeyName(TSeamKey key) {
+const char* KeyName(TNativeKey key) {
   switch (key) {
-    case TSeamKey::Tab:
-    case TSeamKey::ShiftTab: return "Tab";
-    case TSeamKey::Up: return "ArrowUp";
-    case TSeamKey::Down: return "ArrowDown";
-    case TSeamKey::Left: return "ArrowLeft";
-    case TSeamKey::Right: return "ArrowRight";
-    case TSeamKey::Space: return " ";
-    case TSeamKey::Return: return "Enter";
+    case TNativeKey::Tab:
+    case TNativeKey::ShiftTab: return "Tab";
+    case TNativeKey::Up: return "ArrowUp";
+    case TNativeKey::Down: return "ArrowDown";
+    case TNativeKey::Left: return "ArrowLeft";
+    case TNativeKey::Right: return "ArrowRight";
+    case TNativeKey::Space: return " ";
+    case TNativeKey::Return: return "Enter";
   }
   return "";
 }
@@ -193,8 +193,8 @@ class TWebSeamDriver : public ISeamDriver {
     DeliverQueued();
   }
 
-  void PressKey(TSeamKey key) override {
-    wc_test_key(KeyName(key), key == TSeamKey::ShiftTab, false);
+  void PressKey(TNativeKey key) override {
+    wc_test_key(KeyName(key), key == TNativeKey::ShiftTab, false);
     DeliverQueued();
   }
 
