@@ -34,6 +34,11 @@
 //   signal, the session ending, a quit message from elsewhere), the backend
 //   reports it through the sink given to CreateNativeApp, from whichever
 //   loop runs, and the core decides: it ends the loop with Quit.
+// - Quit also closes a colour dialog or an error box that is open, at once
+//   and as cancelled: PickColor returns false with nothing changed, and
+//   ShowError returns, once the event being handled has returned. So the
+//   program asked to end while a dialog is open ends as at any other time,
+//   keeping nothing of the dialog. A dialog opened after Quit runs as usual.
 // - A timer ticks from its creation until it is destroyed, and a destroyed
 //   timer's ticks, even one that was already due, are never reported. (The
 //   core drops ticks from Quit until RunLoop has returned, and stops a timer
@@ -249,7 +254,8 @@ class INativeApp {
   virtual void ShowError(const std::string& caption, const std::string& text) = 0;
   // Runs the event loop until Quit is called, and only then returns.
   virtual void RunLoop() = 0;
-  // Ends the running loop once the current event has been handled.
+  // Ends the running loop once the current event has been handled, and
+  // closes an open dialog as cancelled.
   virtual void Quit() = 0;
 };
 

@@ -69,7 +69,8 @@ std::unique_ptr<INativeTimer> THeadlessApp::MakeTimer(int intervalMs, INativeEve
 bool THeadlessApp::PickColor(INativeWindow*, TColor& color, TCustomColors& custom) {
   TColor chosen = color;
   TCustomColors edited = custom;
-  if (User == nullptr || !User->AnswerColorDialog(chosen, edited)) return false;
+  const int quits = Quits;
+  if (User == nullptr || !User->AnswerColorDialog(chosen, edited) || Quits != quits) return false;
   color = chosen & 0xFFFFFFu;
   custom = edited;
   return true;

@@ -142,7 +142,10 @@ void TQtApp::RunLoop() {
 
 // exit() rather than quit(): Qt 6's quit() may first ask every window to
 // close, which would call back into the core that is asking for the end.
+// exit() ends a dialog's loop too, but the dialog would stay on the screen
+// until its call returns, and could still be answered.
 void TQtApp::Quit() {
   FQuitCalled = true;
+  CancelOpenDialogs();
   QCoreApplication::exit(0);
 }

@@ -31,6 +31,8 @@ class TQtApp : public INativeApp {
   void Quit() override;
 
  private:
+  // Closes the colour dialog or error box that is open, as cancelled.
+  static void CancelOpenDialogs();
   INativeEventSink& FOnEndRequest;
   int FArgc = 1;
   std::string FProgram;

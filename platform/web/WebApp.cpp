@@ -1,6 +1,7 @@
 // The web application: display facts, the factories and the loop.
 #include "platform/web/WebApp.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/core/Resources.h"
@@ -55,21 +56,28 @@ void TWebApp::RunLoop() {
   FQuitting = false;
 }
 
+// An open dialog closes at once, as cancelled: its loop sees it gone.
 void TWebApp::Quit() {
   FQuitting = true;
-  ++FQuits;
+  for (const int dialog : FOpenDialogs) wirecube_dialog_close(dialog);
+  FOpenDialogs.clear();
+}
+
+bool TWebApp::IsOpen(int dialog) const {
+  return std::find(FOpenDialogs.begin(), FOpenDialogs.end(), dialog) != FOpenDialogs.end();
 }
 
 int TWebApp::RunModal(int dialog, std::uint32_t* color, std::uint32_t* custom) {
+  FOpenDialogs.push_back(dialog);
   int result = -1;
   {
     const TWebModalScope modal(FEvents);
-    const int quits = FQuits;
-    while ((result = wirecube_dialog_result(dialog, color, custom)) < 0 && FQuits == quits) {
-      FEvents.WaitAndDeliverOne();
-    }
+    while (IsOpen(dialog) && (result = wirecube_dialog_result(dialog, color, custom)) < 0) FEvents.WaitAndDeliverOne();
   }
-  wirecube_dialog_close(dialog);
+  if (IsOpen(dialog)) {
+    FOpenDialogs.erase(std::find(FOpenDialogs.begin(), FOpenDialogs.end(), dialog));
+    wirecube_dialog_close(dialog);
+  }
   return result < 0 ? 0 : result;
 }
 

@@ -186,5 +186,6 @@ void TWin32App::RunLoop() {
 // the loop so that it sees the flag.
 void TWin32App::Quit() {
   FQuitCalled = true;
+  CancelOpenDialogs();
   PostMessageW(FAppWindow, WM_NULL, 0, 0);
 }

@@ -43,6 +43,8 @@ class TWin32App : public INativeApp {
 
  private:
   static LRESULT CALLBACK AppWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+  // Closes the colour dialog or error box that is open, as cancelled.
+  static void CancelOpenDialogs();
 
   INativeEventSink& FOnEndRequest;
   HINSTANCE FInstance;

@@ -110,6 +110,7 @@ class TQtSeamDriver : public ISeamDriver {
       if (preselected != nullptr) *preselected = MakeColor(dialog.currentColor().red(), dialog.currentColor().green(),
                                                            dialog.currentColor().blue());
       if (whileOpen) whileOpen();
+      if (!dialog.isVisible()) return;
       if (!choice) return dialog.reject();
       dialog.setCurrentColor(QColor(RedOf(*choice), GreenOf(*choice), BlueOf(*choice)));
       dialog.accept();
@@ -129,7 +130,7 @@ class TQtSeamDriver : public ISeamDriver {
     WhenShown<QMessageBox>([=](QMessageBox& box) {
       EXPECT_EQ(box.icon(), QMessageBox::Critical);
       seen(box.windowTitle().toStdString(), box.text().toStdString());
-      box.button(QMessageBox::Ok)->click();
+      if (box.isVisible()) box.button(QMessageBox::Ok)->click();
     });
   }
 

@@ -225,6 +225,7 @@ class TWebSeamDriver : public ISeamDriver {
     Watch.WhenOpen("wc-colour-dialog", [=] {
       if (preselected != nullptr) *preselected = wc_test_dialog_colour();
       if (whileOpen) whileOpen();
+      if (wc_test_dialog_open("wc-colour-dialog") == 0) return;
       if (choice) wc_test_dialog_type_colour(*choice);
       wc_test_dialog_press("wc-colour-dialog", choice ? "wc-ok" : "wc-cancel");
     });
@@ -244,7 +245,7 @@ class TWebSeamDriver : public ISeamDriver {
       std::array<char, 1024> text{};
       wc_test_error_box(caption.data(), text.data(), static_cast<int>(caption.size()));
       seen(caption.data(), text.data());
-      wc_test_dialog_press("wc-error-box", "wc-ok");
+      if (wc_test_dialog_open("wc-error-box") > 0) wc_test_dialog_press("wc-error-box", "wc-ok");
     });
   }
 

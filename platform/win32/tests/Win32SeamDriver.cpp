@@ -94,6 +94,7 @@ class TWin32SeamDriver : public ISeamDriver {
                                  static_cast<std::uint8_t>(GetDlgItemInt(dialog, kBlueField, nullptr, FALSE)));
       }
       if (whileOpen) whileOpen();
+      if (!IsWindowVisible(dialog)) return;
       if (!choice) {
         SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
         return;
@@ -121,7 +122,7 @@ class TWin32SeamDriver : public ISeamDriver {
   void AnswerNextErrorBox(std::function<void(const std::string&, const std::string&)> seen) override {
     WhenDialogShown(IsMessageBox, [=](HWND box) {
       seen(WindowText(box), WindowText(GetDlgItem(box, 0xFFFF)));
-      SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+      if (IsWindowVisible(box)) SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     });
   }
 
