@@ -31,7 +31,8 @@ class THeadlessSeamDriver : public ISeamDriver {
 
   void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
                              std::function<void()> whileOpen) override {
-    Driver.ColorAnswer = [choice, preselected, whileOpen](TColor& color, TCustomColors&) {
+    Driver.ColorAnswer = [this, choice, preselected, whileOpen](TColor& color, TCustomColors&) {
+      Driver.ColorAnswer = Unanswered;
       if (preselected != nullptr) *preselected = color;
       if (whileOpen) whileOpen();
       if (choice) color = *choice;
@@ -40,7 +41,8 @@ class THeadlessSeamDriver : public ISeamDriver {
   }
 
   void ChangeThenCancelNextColorDialog(TColor colour) override {
-    Driver.ColorAnswer = [colour](TColor& color, TCustomColors& custom) {
+    Driver.ColorAnswer = [this, colour](TColor& color, TCustomColors& custom) {
+      Driver.ColorAnswer = Unanswered;
       color = colour;
       custom[0] = colour;
       return false;
@@ -80,7 +82,18 @@ class THeadlessSeamDriver : public ISeamDriver {
   bool DrawsControls() const override { return false; }
 
   THeadlessDriver Driver{Application->Native()};
-  THeadlessSeamDriver() { Driver.AnswerOnce = true; }
+  THeadlessSeamDriver() {
+    Driver.AnswerOnce = true;
+    Driver.ColorAnswer = Unanswered;
+  }
+
+ private:
+  // A dialog that the test arranged no answer for fails it: on a real
+  // screen it would wait for a user who never comes.
+  static bool Unanswered(TColor&, TCustomColors&) {
+    ADD_FAILURE() << "a colour dialog opened that the test did not expect";
+    return false;
+  }
 };
 
 std::unique_ptr<THeadlessSeamDriver> TheDriver;
