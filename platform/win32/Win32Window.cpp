@@ -151,11 +151,12 @@ bool TWin32Window::HandleContainerMessage(UINT message, WPARAM wParam, LPARAM lP
 // Return, which the dialog manager would give to a default push button or
 // to IDOK, and the arrows on a radio item, which it would take among the
 // items by its own rules. Tab and Space stay its own and the button
-// control's, which keep to the same rules as the core.
+// control's, which keep to the same rules as the core. A key that reaches
+// the window itself found no control with the focus, and does nothing.
 bool TWin32Window::ReportKey(const MSG& message) {
-  if (message.message != WM_KEYDOWN) return false;
   const TWin32Control* control = TWin32Control::FromHandle(message.hwnd);
-  const bool onItem = control != nullptr && control->Kind() == TNativeKind::RadioButton;
+  if (message.message != WM_KEYDOWN || control == nullptr) return false;
+  const bool onItem = control->Kind() == TNativeKind::RadioButton;
   TNativeKey key;
   switch (message.wParam) {
     case VK_RETURN: key = TNativeKey::Return; break;
