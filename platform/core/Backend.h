@@ -38,7 +38,7 @@
 //   and as cancelled: PickColor returns false with nothing changed, and
 //   ShowError returns, once the event being handled has returned. So the
 //   program asked to end while a dialog is open ends as at any other time,
-//   keeping nothing of the dialog. A dialog opened after Quit runs as usual.
+//   keeping nothing of the dialog.
 // - A timer ticks from its creation until it is destroyed, and a destroyed
 //   timer's ticks, even one that was already due, are never reported. (The
 //   core drops ticks from Quit until RunLoop has returned, and stops a timer
