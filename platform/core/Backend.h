@@ -7,11 +7,12 @@
 // purpose: create a native thing, set its text, bounds, enabled, checked and
 // tab-stop state, give it the focus, run the loop, start a timer, ask for a
 // colour, show a message, present pixels. The core decides every rule it can
-// (which item of a radio group is the tab stop, where the focus goes first
-// and when its control is disabled, which ticks are dropped, what an
-// exception does, how the program ends) and pushes the outcome down through
-// these primitives; a backend carries them out and adds only what its toolkit
-// must do itself: keys, painting, modal loops.
+// (which item of a radio group is the tab stop, what each key does, where the
+// focus goes first and when its control is disabled, which ticks are
+// dropped, what an exception does, how the program ends) and pushes the
+// outcome down through these primitives; a backend reports what happened and
+// carries the outcome out, adding only what its toolkit must do itself:
+// painting, modal loops, the keys the toolkit keeps.
 //
 // The rules every backend keeps; the conformance suite (tests/seam) checks
 // each of them on every backend.
@@ -33,6 +34,11 @@
 //   signal, the session ending, a quit message from elsewhere), the backend
 //   reports it through the sink given to CreateNativeApp, from whichever
 //   loop runs, and the core decides: it ends the loop with Quit.
+// - Quit also closes a colour dialog or an error box that is open, at once
+//   and as cancelled: PickColor returns false with nothing changed, and
+//   ShowError returns, once the event being handled has returned. So the
+//   program asked to end while a dialog is open ends as at any other time,
+//   keeping nothing of the dialog.
 // - A timer ticks from its creation until it is destroyed, and a destroyed
 //   timer's ticks, even one that was already due, are never reported. (The
 //   core drops ticks from Quit until RunLoop has returned, and stops a timer
@@ -54,24 +60,35 @@
 // Keyboard and focus
 // - SetTabChain gives the controls that can take the keyboard focus (push
 //   buttons and radio buttons) in tab order; SetTabStop says which of them
-//   Tab stops at. The core makes every push button a stop and, of the radio
-//   buttons with one parent (one group), exactly one: the checked item, or
-//   the first when none is checked.
-// - Tab moves the focus to the next tab stop of the chain, Shift+Tab to the
-//   previous one, wrapping at the ends and skipping disabled controls. A
-//   control that is destroyed leaves the chain.
+//   Tab stops at. The core makes every push button a stop and, of the items
+//   of one radio group, exactly one: the checked item, or the first when
+//   none is checked.
+// - The core decides what a key does; the backend carries it out. The
+//   window reports a key pressed in it through the INativeKeySink given to
+//   MakeWindow, and the core answers with Focus() for the control that takes
+//   the focus and runs a click itself, as the clicked control's own (the
+//   backend reports nothing for it). What the core answers:
+//   - Tab moves the focus to the next tab stop of the chain, Shift+Tab to
+//     the previous one, wrapping at the ends and skipping disabled controls
+//     (and the controls inside a disabled one).
+//   - On a radio button, Up and Left choose the previous item of its group,
+//     Down and Right the next, wrapping at the ends and skipping disabled
+//     items; the item chosen takes the focus.
+//   - Space clicks the focused push button or radio button. Return clicks
+//     the focused push button and does nothing on a radio button: no push
+//     button is a default button, so Return does nothing else.
+//   - Arrow keys on a push button: nothing; they are the toolkit's own
+//     affair.
+// - A backend reports the arrow keys on a radio button and Return, always,
+//   holding back its toolkit's own handling of them. Tab, Shift+Tab and
+//   Space it reports too, or leaves to a toolkit that does with them what
+//   the core would: moves the focus along the chain (from which a destroyed
+//   control has gone), or presses the focused button.
 // - The core gives the focus itself: to the first enabled tab stop once the
-//   window is shown, and, before it disables the focused control, to the
-//   next one. Focus() takes effect at once, or when the window becomes
-//   active if it is not; FocusedControl() reports the window's focus.
-// - On a radio button, Up and Left choose the previous item of its group,
-//   Down and Right the next, wrapping at the ends and skipping disabled
-//   items. The item chosen takes the focus and is reported exactly as a
-//   click on it would be.
-// - Space on the focused push button or radio button clicks it. Return on
-//   the focused push button clicks it; on a radio button it does nothing.
-//   No push button is a default button, so Return does nothing else.
-// - Arrow keys on a push button are the toolkit's own affair.
+//   window is shown, and, before it disables a control that has the focus
+//   or holds the control that has it, to the next one. Focus() takes effect
+//   at once, or when the window becomes active if it is not;
+//   FocusedControl() reports the window's focus.
 //
 // Text, colours and sizes
 // - Strings are UTF-8 and are shown as they are: no character is a
@@ -119,6 +136,19 @@ class INativeEventSink {
 
  protected:
   ~INativeEventSink() = default;
+};
+
+// The keys whose rules the core keeps (see Keyboard and focus above).
+enum class TNativeKey { Tab, ShiftTab, Up, Down, Left, Right, Space, Return };
+
+// How a window reports the keys pressed in it.
+class INativeKeySink {
+ public:
+  // key went to the window's focused control. Never throws.
+  virtual void NativeKey(TNativeKey key) noexcept = 0;
+
+ protected:
+  ~INativeKeySink() = default;
 };
 
 struct TFontSpec {
@@ -204,8 +234,9 @@ class INativeApp {
 
   // onClose: the user asked to close the window (close box, Alt+F4 or the
   // window menu). The backend only reports it: the core ends the loop, and
-  // the window goes when the core destroys it.
-  virtual std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) = 0;
+  // the window goes when the core destroys it. onKey: a key pressed in the
+  // window.
+  virtual std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) = 0;
   // parent null: the window's client area.
   virtual std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window,
                                                       INativeControl* parent, INativeEventSink& events) = 0;
@@ -223,7 +254,8 @@ class INativeApp {
   virtual void ShowError(const std::string& caption, const std::string& text) = 0;
   // Runs the event loop until Quit is called, and only then returns.
   virtual void RunLoop() = 0;
-  // Ends the running loop once the current event has been handled.
+  // Ends the running loop once the current event has been handled, and
+  // closes an open dialog as cancelled.
   virtual void Quit() = 0;
 };
 

@@ -95,6 +95,17 @@ bool TControl::EnabledInParents() const {
   return true;
 }
 
+bool TControl::IsWithin(const TControl& container) const {
+  for (const TControl* c = this; c != nullptr; c = c->FParent) {
+    if (c == &container) return true;
+  }
+  return false;
+}
+
+void TControl::NativeClicked(const INativeControl& native) {
+  if (&native == Handle()) NativeEvent();
+}
+
 void TControl::NativeEvent() noexcept {
   // A disabled control ignores clicks even if its native control sent one.
   if (!FEnabled) return;

@@ -51,10 +51,16 @@ class TControl : public TComponent, private INativeEventSink {
   virtual void AppendTabStops(std::vector<INativeControl*>&) const {}
   // The one native control of this control that Tab stops at, or null.
   virtual INativeControl* TabStop() const { return nullptr; }
-  // Whether native is this control's own or one of its parts.
-  virtual bool HasNative(const INativeControl* native) const { return native != nullptr && native == Handle(); }
+  // Whether the parts AppendTabStops gives are the items of one group, among
+  // which the arrow keys choose.
+  virtual bool ChoosesAmongItems() const { return false; }
+  // The keyboard clicks native, this control's own or one of its parts: it
+  // is taken as the native control's own report of a click.
+  virtual void NativeClicked(const INativeControl& native);
   // Whether the control and every parent of it are enabled.
   bool EnabledInParents() const;
+  // Whether the control is container or lies inside it.
+  bool IsWithin(const TControl& container) const;
 
  protected:
   virtual TNativeKind NativeKind() const = 0;

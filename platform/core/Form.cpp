@@ -9,11 +9,44 @@
 #include "platform/core/ColorNames.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FormDescription.h"
+#include "platform/core/KeyboardRules.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Resources.h"
 
+namespace {
+
+// The native controls of a window that take the focus, in tab order, each
+// with the control it belongs to and what the keyboard rules ask of it.
+struct TFocusChain {
+  // leaving, if given, is about to be disabled: it and every control inside
+  // it count as disabled already.
+  TFocusChain(const std::vector<TControl*>& inTabOrder, const TControl* leaving) {
+    for (TControl* control : inTabOrder) {
+      std::vector<INativeControl*> parts;
+      control->AppendTabStops(parts);
+      const bool enabled = control->EnabledInParents() && (leaving == nullptr || !control->IsWithin(*leaving));
+      for (INativeControl* part : parts) {
+        Natives.push_back(part);
+        Owners.push_back(control);
+        Entries.push_back({part == control->TabStop(), enabled, control->ChoosesAmongItems() ? control : nullptr});
+      }
+    }
+  }
+
+  int IndexOf(const INativeControl* native) const {
+    const auto found = std::find(Natives.begin(), Natives.end(), native);
+    return native != nullptr && found != Natives.end() ? static_cast<int>(found - Natives.begin()) : -1;
+  }
+
+  std::vector<INativeControl*> Natives;
+  std::vector<TControl*> Owners;
+  std::vector<TChainEntry> Entries;
+};
+
+}  // namespace
+
 TForm::TForm(TComponent* AOwner) : TControl(AOwner) {
-  FWindow = Application->Native().MakeWindow(FCloseSink);
+  FWindow = Application->Native().MakeWindow(FCloseSink, FKeySink);
 }
 
 TForm::~TForm() {
@@ -101,37 +134,37 @@ std::vector<TControl*> TForm::ControlsInTabOrder() {
   return ordered;
 }
 
-std::vector<INativeControl*> TForm::TabChain() {
-  std::vector<INativeControl*> chain;
-  for (const TControl* c : ControlsInTabOrder()) c->AppendTabStops(chain);
-  return chain;
-}
-
-INativeControl* TForm::NextFocus(const TControl* after) {
-  const std::vector<TControl*> ordered = ControlsInTabOrder();
-  const auto from = std::find(ordered.begin(), ordered.end(), after);
-  const size_t start = from == ordered.end() ? 0 : static_cast<size_t>(from - ordered.begin()) + 1;
-  for (size_t i = 0; i < ordered.size(); ++i) {
-    const TControl* c = ordered[(start + i) % ordered.size()];
-    if (c != after && c->TabStop() != nullptr && c->EnabledInParents()) return c->TabStop();
-  }
-  return nullptr;
-}
-
 void TForm::Show() {
   FWindow->SetColor(ColorToRGB(FColor));
   FWindow->SetClientSize(FClientWidth, FClientHeight);
   FWindow->SetPosition(Left(), Top());
-  FWindow->SetTabChain(TabChain());
+  const TFocusChain chain(ControlsInTabOrder(), nullptr);
+  FWindow->SetTabChain(chain.Natives);
   // The program's icon, when it has one, marks its window.
   if (const std::string_view icon = OptionalResourceBytes("MAINICON"); !icon.empty()) FWindow->SetIcon(DecodePicture(icon));
   FWindow->Show();
-  if (INativeControl* first = NextFocus(nullptr)) FWindow->Focus(*first);
+  // The first tab stop is where Tab goes from nowhere.
+  const int first = OutcomeOfKey(chain.Entries, -1, TNativeKey::Tab).Focus;
+  if (first >= 0) FWindow->Focus(*chain.Natives[first]);
 }
 
 void TForm::FocusLeaving(const TControl& control) {
-  if (!control.HasNative(FWindow->FocusedControl())) return;
-  if (INativeControl* next = NextFocus(&control)) FWindow->Focus(*next);
+  const TFocusChain chain(ControlsInTabOrder(), &control);
+  const int focused = chain.IndexOf(FWindow->FocusedControl());
+  if (focused < 0 || !chain.Owners[focused]->IsWithin(control)) return;
+  const int next = OutcomeOfKey(chain.Entries, focused, TNativeKey::Tab).Focus;
+  if (next >= 0) FWindow->Focus(*chain.Natives[next]);
+}
+
+void TForm::KeyPressed(TNativeKey key) {
+  const TFocusChain chain(ControlsInTabOrder(), nullptr);
+  const TKeyOutcome outcome = OutcomeOfKey(chain.Entries, chain.IndexOf(FWindow->FocusedControl()), key);
+  if (outcome.Focus >= 0) FWindow->Focus(*chain.Natives[outcome.Focus]);
+  if (outcome.Click >= 0) chain.Owners[outcome.Click]->NativeClicked(*chain.Natives[outcome.Click]);
+}
+
+void TForm::TKeySink::NativeKey(TNativeKey key) noexcept {
+  Application->Dispatch([this, key] { Form.KeyPressed(key); });
 }
 
 void TForm::TCloseSink::NativeEvent() noexcept {

@@ -77,8 +77,9 @@ class TForm : public TControl {
   // stop.
   void Show();
   INativeWindow& NativeWindow() { return *FWindow; }
-  // control is about to be disabled: if it has the focus, the focus moves
-  // on to the next tab stop that can take it, as Tab would move it.
+  // control is about to be disabled: if it has the focus, or holds the
+  // control that has it, the focus moves on to the next tab stop that can
+  // take it, as Tab would move it.
   void FocusLeaving(const TControl& control);
 
  protected:
@@ -93,16 +94,21 @@ class TForm : public TControl {
     void NativeEvent() noexcept override;
     TForm& Form;
   };
+  // The user presses a key in the window.
+  struct TKeySink : ::INativeKeySink {
+    explicit TKeySink(TForm& form) : Form(form) {}
+    void NativeKey(TNativeKey key) noexcept override;
+    TForm& Form;
+  };
   void ScaleToDisplay();
   // Every control, depth first: a parent's controls by tab order, each
   // followed by its own.
   std::vector<TControl*> ControlsInTabOrder();
-  std::vector<INativeControl*> TabChain();
-  // The first tab stop after control (from the start for null) that can
-  // take the focus, wrapping; null if there is none but control's own.
-  INativeControl* NextFocus(const TControl* after);
+  // Gives the focus and clicks as key does with the focus where it is.
+  void KeyPressed(TNativeKey key);
 
   TCloseSink FCloseSink{*this};
+  TKeySink FKeySink{*this};
   std::unique_ptr<INativeWindow> FWindow;
   int FClientWidth = 0;
   int FClientHeight = 0;

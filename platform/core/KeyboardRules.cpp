@@ -1,4 +1,4 @@
-// The seam's keyboard rules, for backends that get bare keys.
+// The seam's keyboard rules.
 #include "platform/core/KeyboardRules.h"
 
 namespace {
@@ -21,7 +21,7 @@ int NextTabStop(const std::vector<TChainEntry>& chain, int from, int step) {
 int NeighbourInGroup(const std::vector<TChainEntry>& chain, int focused, int step) {
   std::vector<int> group;
   for (int i = 0; i < static_cast<int>(chain.size()); ++i) {
-    if (chain[i].RadioButton && chain[i].Parent == chain[focused].Parent) group.push_back(i);
+    if (chain[i].Group == chain[focused].Group) group.push_back(i);
   }
   const int count = static_cast<int>(group.size());
   int at = 0;
@@ -35,24 +35,26 @@ int NeighbourInGroup(const std::vector<TChainEntry>& chain, int focused, int ste
 
 }  // namespace
 
-TKeyOutcome OutcomeOfKey(const std::vector<TChainEntry>& chain, int focused, TChainKey key) {
-  if (key == TChainKey::Tab || key == TChainKey::ShiftTab) {
-    return {NextTabStop(chain, focused, key == TChainKey::Tab ? 1 : -1), -1};
+TKeyOutcome OutcomeOfKey(const std::vector<TChainEntry>& chain, int focused, TNativeKey key) {
+  if (key == TNativeKey::Tab || key == TNativeKey::ShiftTab) {
+    return {NextTabStop(chain, focused, key == TNativeKey::Tab ? 1 : -1), -1};
   }
-  if (focused < 0 || focused >= static_cast<int>(chain.size())) return {};
-  const bool radio = chain[focused].RadioButton;
+  // A disabled control is never clicked, though the focus may still be on
+  // it when a key comes.
+  if (focused < 0 || focused >= static_cast<int>(chain.size()) || !chain[focused].Enabled) return {};
+  const bool radio = chain[focused].Group != nullptr;
   switch (key) {
-    case TChainKey::Up:
-    case TChainKey::Left:
-    case TChainKey::Down:
-    case TChainKey::Right: {
+    case TNativeKey::Up:
+    case TNativeKey::Left:
+    case TNativeKey::Down:
+    case TNativeKey::Right: {
       if (!radio) return {};
-      const bool back = key == TChainKey::Up || key == TChainKey::Left;
+      const bool back = key == TNativeKey::Up || key == TNativeKey::Left;
       const int chosen = NeighbourInGroup(chain, focused, back ? -1 : 1);
       return {chosen, chosen};
     }
-    case TChainKey::Space: return {-1, focused};
-    case TChainKey::Return: return {-1, radio ? -1 : focused};
+    case TNativeKey::Space: return {-1, focused};
+    case TNativeKey::Return: return {-1, radio ? -1 : focused};
     default: return {};
   }
 }

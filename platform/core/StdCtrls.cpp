@@ -47,18 +47,20 @@ void TButton::Click() {
 }
 
 // One radio button of the group: not a component, just the group's helper.
-class TRadioGroup::TItemButton final : private ::INativeEventSink {
+// It hears the item's clicks.
+class TRadioGroup::TItemButton final : public ::INativeEventSink {
  public:
   TItemButton(TRadioGroup& group, int index) : Group(group), Index(index) {
     Handle = Application->Native().MakeControl(TNativeKind::RadioButton, group.Window(), group.Handle(), *this);
   }
   std::unique_ptr<INativeControl> Handle;
 
- private:
   void NativeEvent() noexcept override {
     if (!Group.Enabled()) return;
     Application->Dispatch([this] { Group.SetItemIndex(Index); });
   }
+
+ private:
   TRadioGroup& Group;
   int Index;
 };
@@ -102,12 +104,10 @@ void TRadioGroup::MarkTabStop() {
   for (const auto& button : FButtons) button->Handle->SetTabStop(button->Handle.get() == stop);
 }
 
-bool TRadioGroup::HasNative(const INativeControl* native) const {
-  if (TControl::HasNative(native)) return true;
+void TRadioGroup::NativeClicked(const INativeControl& native) {
   for (const auto& button : FButtons) {
-    if (native != nullptr && button->Handle.get() == native) return true;
+    if (button->Handle.get() == &native) return button->NativeEvent();
   }
-  return false;
 }
 
 INativeControl* TRadioGroup::ItemHandle(int index) const {

@@ -71,7 +71,8 @@ class TRadioGroup : public TControl {
   void AppendTabStops(std::vector<INativeControl*>& chain) const override;
   // The group is one tab stop: its checked item, or its first when none is.
   INativeControl* TabStop() const override;
-  bool HasNative(const INativeControl* native) const override;
+  bool ChoosesAmongItems() const override { return true; }
+  void NativeClicked(const INativeControl& native) override;
 
   const std::vector<std::string>& Items() const { return FItems; }
   void SetItems(const std::vector<std::string>& items);

@@ -23,8 +23,8 @@ namespace {
 // A window that takes itself off the backend's list when it goes.
 class TListedWindow : public THeadlessWindow {
  public:
-  TListedWindow(std::vector<THeadlessWindow*>& list, INativeEventSink& onClose)
-      : THeadlessWindow(onClose), List(list) {
+  TListedWindow(std::vector<THeadlessWindow*>& list, INativeEventSink& onClose, INativeKeySink& onKey)
+      : THeadlessWindow(onClose, onKey), List(list) {
     List.push_back(this);
   }
   ~TListedWindow() override { List.erase(std::remove(List.begin(), List.end(), this), List.end()); }
@@ -52,8 +52,8 @@ TColor THeadlessApp::SystemColor(TSystemColorIndex index) {
 
 std::string_view THeadlessApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
 
-std::unique_ptr<INativeWindow> THeadlessApp::MakeWindow(INativeEventSink& onClose) {
-  return std::make_unique<TListedWindow>(Windows, onClose);
+std::unique_ptr<INativeWindow> THeadlessApp::MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) {
+  return std::make_unique<TListedWindow>(Windows, onClose, onKey);
 }
 
 std::unique_ptr<INativeControl> THeadlessApp::MakeControl(TNativeKind kind, INativeWindow& window,
@@ -69,7 +69,8 @@ std::unique_ptr<INativeTimer> THeadlessApp::MakeTimer(int intervalMs, INativeEve
 bool THeadlessApp::PickColor(INativeWindow*, TColor& color, TCustomColors& custom) {
   TColor chosen = color;
   TCustomColors edited = custom;
-  if (User == nullptr || !User->AnswerColorDialog(chosen, edited)) return false;
+  const int quits = Quits;
+  if (User == nullptr || !User->AnswerColorDialog(chosen, edited) || Quits != quits) return false;
   color = chosen & 0xFFFFFFu;
   custom = edited;
   return true;

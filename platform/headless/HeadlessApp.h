@@ -41,14 +41,19 @@ class THeadlessApp : public INativeApp {
   int PixelsPerInch() override { return DisplayPixelsPerInch; }
   int TextHeight(const TFontSpec&) override { return DisplayTextHeight; }
   std::string_view EmbeddedResource(std::string_view name) override;
-  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
                                               INativeEventSink& events) override;
   std::unique_ptr<INativeTimer> MakeTimer(int intervalMs, INativeEventSink& onTick) override;
+  // A colour dialog that Quit closes while the user answers it is
+  // cancelled, whatever the user does after.
   bool PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) override;
   void ShowError(const std::string& caption, const std::string& text) override;
   void RunLoop() override;
-  void Quit() override { Quitting = true; }
+  void Quit() override {
+    Quitting = true;
+    ++Quits;
+  }
 
   // Display metrics, for testing layout scaling.
   int DisplayPixelsPerInch = 96;
@@ -65,6 +70,8 @@ class THeadlessApp : public INativeApp {
   std::vector<THeadlessTimer*> QueuedTicks;
   // From Quit until the loop returns.
   bool Quitting = false;
+  // Calls of Quit so far: one made while a dialog was open closed it.
+  int Quits = 0;
 
  private:
   INativeEventSink& OnEndRequest;

@@ -57,7 +57,7 @@ class THeadlessDriver final : private IHeadlessUser {
 
   // The user's hands.
   static void Click(INativeControl* control) { static_cast<THeadlessControl*>(control)->Click(); }
-  static void PressKey(INativeWindow& window, THeadlessKey key) { static_cast<THeadlessWindow&>(window).PressKey(key); }
+  static void PressKey(INativeWindow& window, TNativeKey key) { static_cast<THeadlessWindow&>(window).PressKey(key); }
   static void Close(INativeWindow& window) { static_cast<THeadlessWindow&>(window).Close(); }
 
  private:

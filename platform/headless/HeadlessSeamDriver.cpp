@@ -12,20 +12,6 @@
 
 namespace {
 
-THeadlessKey KeyOf(TSeamKey key) {
-  switch (key) {
-    case TSeamKey::Tab: return THeadlessKey::Tab;
-    case TSeamKey::ShiftTab: return THeadlessKey::ShiftTab;
-    case TSeamKey::Up: return THeadlessKey::Up;
-    case TSeamKey::Down: return THeadlessKey::Down;
-    case TSeamKey::Left: return THeadlessKey::Left;
-    case TSeamKey::Right: return THeadlessKey::Right;
-    case TSeamKey::Space: return THeadlessKey::Space;
-    case TSeamKey::Return: return THeadlessKey::Return;
-  }
-  return THeadlessKey::Space;
-}
-
 THeadlessControl& NativeOf(const TControl& control) { return *static_cast<THeadlessControl*>(control.Handle()); }
 THeadlessWindow& Window() { return static_cast<THeadlessWindow&>(Form1->NativeWindow()); }
 
@@ -33,7 +19,7 @@ class THeadlessSeamDriver : public ISeamDriver {
  public:
   void ShowWindow() override { Form1->Show(); }
   void ClickNative(INativeControl& control) override { THeadlessDriver::Click(&control); }
-  void PressKey(TSeamKey key) override { Window().PressKey(KeyOf(key)); }
+  void PressKey(TNativeKey key) override { Window().PressKey(key); }
   // The headless screen has no keys but the ones the seam names.
   bool TypeAccelerator(char) override { return false; }
   INativeControl* Focused() override { return Window().Focused(); }
@@ -45,7 +31,8 @@ class THeadlessSeamDriver : public ISeamDriver {
 
   void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
                              std::function<void()> whileOpen) override {
-    Driver.ColorAnswer = [choice, preselected, whileOpen](TColor& color, TCustomColors&) {
+    Driver.ColorAnswer = [this, choice, preselected, whileOpen](TColor& color, TCustomColors&) {
+      Driver.ColorAnswer = Unanswered;
       if (preselected != nullptr) *preselected = color;
       if (whileOpen) whileOpen();
       if (choice) color = *choice;
@@ -54,7 +41,8 @@ class THeadlessSeamDriver : public ISeamDriver {
   }
 
   void ChangeThenCancelNextColorDialog(TColor colour) override {
-    Driver.ColorAnswer = [colour](TColor& color, TCustomColors& custom) {
+    Driver.ColorAnswer = [this, colour](TColor& color, TCustomColors& custom) {
+      Driver.ColorAnswer = Unanswered;
       color = colour;
       custom[0] = colour;
       return false;
@@ -94,7 +82,18 @@ class THeadlessSeamDriver : public ISeamDriver {
   bool DrawsControls() const override { return false; }
 
   THeadlessDriver Driver{Application->Native()};
-  THeadlessSeamDriver() { Driver.AnswerOnce = true; }
+  THeadlessSeamDriver() {
+    Driver.AnswerOnce = true;
+    Driver.ColorAnswer = Unanswered;
+  }
+
+ private:
+  // A dialog that the test arranged no answer for fails it: on a real
+  // screen it would wait for a user who never comes.
+  static bool Unanswered(TColor&, TCustomColors&) {
+    ADD_FAILURE() << "a colour dialog opened that the test did not expect";
+    return false;
+  }
 };
 
 std::unique_ptr<THeadlessSeamDriver> TheDriver;

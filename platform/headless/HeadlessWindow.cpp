@@ -1,4 +1,4 @@
-// The headless window: its focus, and the keys a user presses there.
+// The headless window: its focus and tab chain.
 #include "platform/headless/HeadlessWindow.h"
 
 #include <algorithm>
@@ -23,12 +23,6 @@ void THeadlessWindow::SetTabChain(const std::vector<INativeControl*>& chain) {
 void THeadlessWindow::Focus(INativeControl& control) { FFocused = static_cast<THeadlessControl*>(&control); }
 
 INativeControl* THeadlessWindow::FocusedControl() { return FFocused; }
-
-void THeadlessWindow::PressKey(THeadlessKey key) {
-  const TKeyOutcome outcome = OutcomeOfKeyIn(TabChain, FFocused, key);
-  if (outcome.Focus >= 0) FFocused = TabChain[outcome.Focus];
-  if (outcome.Click >= 0) TabChain[outcome.Click]->Click();
-}
 
 void THeadlessWindow::ControlGone(THeadlessControl& control) {
   if (FFocused == &control) FFocused = nullptr;

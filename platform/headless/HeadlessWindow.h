@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "platform/core/Backend.h"
-#include "platform/core/KeyboardRules.h"
 
 class THeadlessControl;
 
-using THeadlessKey = TChainKey;
-
 class THeadlessWindow : public INativeWindow {
  public:
-  explicit THeadlessWindow(INativeEventSink& onClose) : OnClose(onClose) {}
+  THeadlessWindow(INativeEventSink& onClose, INativeKeySink& onKey) : OnClose(onClose), OnKey(onKey) {}
 
   void SetCaption(const std::string& caption) override { Caption = caption; }
   void SetClientSize(int width, int height) override;
@@ -29,8 +26,9 @@ class THeadlessWindow : public INativeWindow {
 
   // The user asks to close the window with its close box.
   void Close() { OnClose.NativeEvent(); }
-  // The user presses a key; it goes to the focused control.
-  void PressKey(THeadlessKey key);
+  // The user presses a key; it goes to the focused control, and the core
+  // says what it does.
+  void PressKey(TNativeKey key) { OnKey.NativeKey(key); }
   THeadlessControl* Focused() const { return FFocused; }
 
   // Called by a control of the window as it goes.
@@ -42,10 +40,12 @@ class THeadlessWindow : public INativeWindow {
   TColor Color = 0;
   TFontSpec Font;
   TPixelBuffer Icon;
+  // As the core gave it; Tab is the core's to decide.
   std::vector<THeadlessControl*> TabChain;
   bool Visible = false;
 
  private:
   INativeEventSink& OnClose;
+  INativeKeySink& OnKey;
   THeadlessControl* FFocused = nullptr;
 };

@@ -126,8 +126,8 @@ int TQtApp::TextHeight(const TFontSpec& font) { return TQtScale::ToPixels(QFontM
 
 std::string_view TQtApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
 
-std::unique_ptr<INativeWindow> TQtApp::MakeWindow(INativeEventSink& onClose) {
-  return std::make_unique<TQtWindow>(onClose);
+std::unique_ptr<INativeWindow> TQtApp::MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) {
+  return std::make_unique<TQtWindow>(onClose, onKey);
 }
 
 std::unique_ptr<INativeControl> TQtApp::MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
@@ -155,7 +155,10 @@ void TQtApp::RunLoop() {
 
 // exit() rather than quit(): Qt 6's quit() may first ask every window to
 // close, which would call back into the core that is asking for the end.
+// exit() ends a dialog's loop too, but the dialog would stay on the screen
+// until its call returns, and could still be answered.
 void TQtApp::Quit() {
   FQuitCalled = true;
+  CancelOpenDialogs();
   QCoreApplication::exit(0);
 }

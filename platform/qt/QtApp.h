@@ -21,7 +21,7 @@ class TQtApp : public INativeApp {
   int PixelsPerInch() override;
   int TextHeight(const TFontSpec& font) override;
   std::string_view EmbeddedResource(std::string_view name) override;
-  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
                                               INativeEventSink& events) override;
   std::unique_ptr<INativeTimer> MakeTimer(int intervalMs, INativeEventSink& onTick) override;
@@ -31,6 +31,8 @@ class TQtApp : public INativeApp {
   void Quit() override;
 
  private:
+  // Closes the colour dialog or error box that is open, as cancelled.
+  static void CancelOpenDialogs();
   INativeEventSink& FOnEndRequest;
   int FArgc = 1;
   std::string FProgram;

@@ -1,4 +1,4 @@
-// The controls as Qt widgets, with the keyboard rules of the seam.
+// The controls as Qt widgets.
 #include "platform/qt/QtControls.h"
 
 #include <QFrame>
@@ -62,28 +62,18 @@ class TQtGroupBoxWidget : public QGroupBox {
   }
 };
 
-// Return presses the focused button as Space does; no button is a default
-// button, which is the only kind Qt lets Return press.
+// No button is a default button, the only kind Qt lets Return press: Return
+// goes on to the window, which reports it.
 class TQtPushButton : public QPushButton {
  public:
   explicit TQtPushButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setDefault(false);
   }
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      click();
-      return;
-    }
-    QPushButton::keyPressEvent(event);
-  }
 };
 
-// An item of a radio group. The arrow keys choose among the items of one
-// parent, wrapping at the ends; Qt's own would move the focus by geometry
-// without wrapping.
+// An item of a radio group. The arrow keys go on to the window, which
+// reports them; Qt's own would move the focus by geometry without wrapping.
 class TQtRadioItem : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
@@ -92,28 +82,10 @@ class TQtRadioItem : public QRadioButton {
   void keyPressEvent(QKeyEvent* event) override {
     switch (event->key()) {
       case Qt::Key_Up:
-      case Qt::Key_Left: Choose(-1); return;
+      case Qt::Key_Left:
       case Qt::Key_Down:
-      case Qt::Key_Right: Choose(1); return;
+      case Qt::Key_Right: event->ignore(); return;
       default: QRadioButton::keyPressEvent(event);
-    }
-  }
-
- private:
-  QList<TQtRadioItem*> Group() const {
-    return parentWidget()->findChildren<TQtRadioItem*>(Qt::FindDirectChildrenOnly);
-  }
-
-  void Choose(int step) {
-    const QList<TQtRadioItem*> items = Group();
-    const qsizetype count = items.size();
-    const qsizetype at = items.indexOf(this);
-    for (qsizetype i = 1; i < count; ++i) {
-      TQtRadioItem* item = items[((at + step * i) % count + count) % count];
-      if (!item->isEnabled()) continue;
-      item->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      item->click();
-      return;
     }
   }
 };

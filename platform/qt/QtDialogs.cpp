@@ -1,6 +1,7 @@
 // The modal dialogs of the Qt backend: the colour dialog and the error box.
 #include <QColorDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "platform/qt/QtApp.h"
 #include "platform/qt/QtSupport.h"
@@ -27,4 +28,15 @@ void TQtApp::ShowError(const std::string& caption, const std::string& text) {
                   QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);  // a message is never markup
   box.exec();
+}
+
+// Every dialog of the program's is one of these two, opened above.
+void TQtApp::CancelOpenDialogs() {
+  QList<QPointer<QDialog>> open;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (auto* dialog = qobject_cast<QDialog*>(window); dialog != nullptr && dialog->isVisible()) open.append(dialog);
+  }
+  for (const QPointer<QDialog>& dialog : open) {
+    if (dialog != nullptr) dialog->reject();
+  }
 }

@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <optional>
 
 #include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtControls.h"
@@ -20,11 +22,15 @@ namespace {
 // filler.
 class TQtWindowWidget : public QWidget {
  public:
-  explicit TQtWindowWidget(INativeEventSink& onClose)
+  TQtWindowWidget(INativeEventSink& onClose, INativeKeySink& onKey)
       : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-        OnClose(onClose) {
+        OnClose(onClose),
+        OnKey(onKey) {
     SetAccessibleRole(this, QAccessible::Window);
   }
+
+  // While the core answers a key: the focus it gives then is the keyboard's.
+  bool ReportingKey = false;
 
  protected:
   // The close box, Alt+F4 or the window menu. The window stays: the core
@@ -34,13 +40,39 @@ class TQtWindowWidget : public QWidget {
     OnClose.NativeEvent();
   }
 
+  // The keys the controls leave to the window: Return, which no button
+  // takes, and the arrows on a radio item. Tab and Space stay Qt's, which
+  // keeps to the same rules.
+  void keyPressEvent(QKeyEvent* event) override {
+    const std::optional<TNativeKey> key = KeyOf(*event);
+    if (!key) return QWidget::keyPressEvent(event);
+    ReportingKey = true;
+    OnKey.NativeKey(*key);
+    ReportingKey = false;
+  }
+
  private:
+  static std::optional<TNativeKey> KeyOf(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+    switch (event.key()) {
+      case Qt::Key_Up: return TNativeKey::Up;
+      case Qt::Key_Down: return TNativeKey::Down;
+      case Qt::Key_Left: return TNativeKey::Left;
+      case Qt::Key_Right: return TNativeKey::Right;
+      case Qt::Key_Return:
+      case Qt::Key_Enter: return TNativeKey::Return;
+      default: return std::nullopt;
+    }
+  }
+
   INativeEventSink& OnClose;
+  INativeKeySink& OnKey;
 };
 
 }  // namespace
 
-TQtWindow::TQtWindow(INativeEventSink& onClose) : FWidget(std::make_unique<TQtWindowWidget>(onClose)) {
+TQtWindow::TQtWindow(INativeEventSink& onClose, INativeKeySink& onKey)
+    : FWidget(std::make_unique<TQtWindowWidget>(onClose, onKey)) {
   FWidget->setAutoFillBackground(true);
 }
 
@@ -90,7 +122,11 @@ void TQtWindow::Show() {
   if (FStates == nullptr) FStates = new TQtWindowStates(*FWidget);
 }
 
-// On a window not yet active, Qt keeps the focus for when it is.
-void TQtWindow::Focus(INativeControl& control) { static_cast<TQtControl&>(control).Widget()->setFocus(Qt::OtherFocusReason); }
+// On a window not yet active, Qt keeps the focus for when it is. A focus
+// moved by a key shows its focus frame, as after Tab.
+void TQtWindow::Focus(INativeControl& control) {
+  const bool byKey = static_cast<TQtWindowWidget*>(FWidget.get())->ReportingKey;
+  static_cast<TQtControl&>(control).Widget()->setFocus(byKey ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
 
 INativeControl* TQtWindow::FocusedControl() { return TQtControl::FromWidget(FWidget->focusWidget()); }

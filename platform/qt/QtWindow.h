@@ -11,7 +11,7 @@ class TQtWindowStates;
 
 class TQtWindow : public INativeWindow {
  public:
-  explicit TQtWindow(INativeEventSink& onClose);
+  TQtWindow(INativeEventSink& onClose, INativeKeySink& onKey);
   ~TQtWindow() override;
 
   void SetCaption(const std::string& caption) override;

@@ -39,8 +39,8 @@ int TWebApp::TextHeight(const TFontSpec& font) { return wirecube_text_height(fon
 
 std::string_view TWebApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
 
-std::unique_ptr<INativeWindow> TWebApp::MakeWindow(INativeEventSink& onClose) {
-  return std::make_unique<TWebWindow>(onClose, FEvents);
+std::unique_ptr<INativeWindow> TWebApp::MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) {
+  return std::make_unique<TWebWindow>(onClose, onKey, FEvents);
 }
 
 std::unique_ptr<INativeControl> TWebApp::MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
@@ -59,21 +59,28 @@ void TWebApp::RunLoop() {
   FQuitting = false;
 }
 
+// An open dialog closes at once, as cancelled: its loop sees it gone.
 void TWebApp::Quit() {
   FQuitting = true;
-  ++FQuits;
+  for (const int dialog : FOpenDialogs) wirecube_dialog_close(dialog);
+  FOpenDialogs.clear();
+}
+
+bool TWebApp::IsOpen(int dialog) const {
+  return std::find(FOpenDialogs.begin(), FOpenDialogs.end(), dialog) != FOpenDialogs.end();
 }
 
 int TWebApp::RunModal(int dialog, std::uint32_t* color, std::uint32_t* custom) {
+  FOpenDialogs.push_back(dialog);
   int result = -1;
   {
     const TWebModalScope modal(FEvents);
-    const int quits = FQuits;
-    while ((result = wirecube_dialog_result(dialog, color, custom)) < 0 && FQuits == quits) {
-      FEvents.WaitAndDeliverOne();
-    }
+    while (IsOpen(dialog) && (result = wirecube_dialog_result(dialog, color, custom)) < 0) FEvents.WaitAndDeliverOne();
   }
-  wirecube_dialog_close(dialog);
+  if (IsOpen(dialog)) {
+    FOpenDialogs.erase(std::find(FOpenDialogs.begin(), FOpenDialogs.end(), dialog));
+    wirecube_dialog_close(dialog);
+  }
   return result < 0 ? 0 : result;
 }
 

@@ -10,6 +10,8 @@
 // loop runs, one event at a time.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Backend.h"
 #include "platform/web/WebEvents.h"
 
@@ -27,7 +29,7 @@ class TWebApp : public INativeApp, private IWebEventTarget {
   int PixelsPerInch() override;
   int TextHeight(const TFontSpec& font) override;
   std::string_view EmbeddedResource(std::string_view name) override;
-  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
                                               INativeEventSink& events) override;
   std::unique_ptr<INativeTimer> MakeTimer(int intervalMs, INativeEventSink& onTick) override;
@@ -42,13 +44,15 @@ class TWebApp : public INativeApp, private IWebEventTarget {
 
  private:
   void WebEvent(TWebEventKind kind, int arg) noexcept override;
-  // Delivers events until the dialog is answered, or until the program is
-  // asked to end meanwhile; closes it and returns its answer (0 cancelled).
+  // Delivers events until the dialog is answered, or until Quit closes it
+  // meanwhile; closes it and returns its answer (0 cancelled).
   int RunModal(int dialog, std::uint32_t* color, std::uint32_t* custom);
+  bool IsOpen(int dialog) const;
 
   INativeEventSink& FOnEndRequest;
   TWebEvents FEvents;
   int FEndTarget = 0;
   bool FQuitting = false;
-  int FQuits = 0;
+  // The dialogs open in the page, innermost last.
+  std::vector<int> FOpenDialogs;
 };

@@ -31,7 +31,7 @@ const char* PageKind(TNativeKind kind) {
 
 TWebControl::TWebControl(TNativeKind kind, TWebWindow& window, TWebControl* parent, INativeEventSink& events,
                          TWebEvents& queue)
-    : Kind(kind), Parent(parent), Window(window), Events(events), Queue(queue), Target(queue.Register(*this)) {
+    : Kind(kind), Window(window), Events(events), Queue(queue), Target(queue.Register(*this)) {
   Node = wirecube_control_new(PageKind(kind), window.Node, parent != nullptr ? parent->Node : 0, Target);
   Window.ControlMade(*this);
 }
@@ -57,10 +57,7 @@ void TWebControl::SetEnabled(bool enabled) {
 
 void TWebControl::SetChecked(bool checked) { wirecube_control_checked(Node, checked); }
 
-void TWebControl::SetTabStop(bool tabStop) {
-  TabStop = tabStop;
-  wirecube_control_tab_stop(Node, tabStop);
-}
+void TWebControl::SetTabStop(bool tabStop) { wirecube_control_tab_stop(Node, tabStop); }
 
 void TWebControl::Present(const TPixelBuffer& pixels) {
   const std::size_t count = static_cast<std::size_t>(pixels.Width) * pixels.Height;
@@ -69,10 +66,7 @@ void TWebControl::Present(const TPixelBuffer& pixels) {
   wirecube_control_present(Node, Rgba.data(), pixels.Width, pixels.Height);
 }
 
-void TWebControl::Click() {
-  if (Enabled) Events.NativeEvent();
-}
-
+// The user clicked the element: an enabled control reports it.
 void TWebControl::WebEvent(TWebEventKind kind, int) noexcept {
-  if (kind == TWebEventKind::Click) Click();
+  if (kind == TWebEventKind::Click && Enabled) Events.NativeEvent();
 }

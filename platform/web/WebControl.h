@@ -26,16 +26,11 @@ class TWebControl : public INativeControl, private IWebEventTarget {
   void SetTabStop(bool tabStop) override;
   void Present(const TPixelBuffer& pixels) override;
 
-  // The user clicks the control, by mouse or key: an enabled one reports it.
-  void Click();
-
   const TNativeKind Kind;
-  TWebControl* const Parent;
   // The element's number in the page.
   int Node = 0;
   int Width = 0, Height = 0;
   bool Enabled = true;
-  bool TabStop = false;
 
  private:
   void WebEvent(TWebEventKind kind, int arg) noexcept override;

@@ -18,7 +18,7 @@ inline std::uint32_t PageRgb(TColor color) { return PixelFromColor(color) & 0xFF
 inline TColor ColorFromPageRgb(std::uint32_t rgb) { return ColorFromPixel(rgb); }
 
 extern "C" {
-// The numbers of the event kinds and of the keys (TChainKey), by the
+// The numbers of the event kinds and of the keys (TNativeKey), by the
 // names the page uses.
 void wirecube_event_kind(const char* name, int kind);
 void wirecube_key(const char* name, int key);

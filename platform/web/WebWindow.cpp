@@ -1,7 +1,7 @@
 // The window in the page and its keyboard. The browser's own keyboard
 // handling is held back in the window (library_wirecube.js): Tab, the
-// arrows on radio buttons, Space and Return come here and follow the
-// window's rules, the same as on every other backend.
+// arrows on radio buttons, Space and Return come here and go on to the
+// core, which says what they do, as on every other backend.
 #include "platform/web/WebWindow.h"
 
 #include <algorithm>
@@ -15,18 +15,18 @@ namespace {
 // browser's KeyboardEvent.key, and Tab with Shift held).
 void TellPageTheKeys() {
   for (const auto& [name, key] :
-       {std::pair{"Tab", TChainKey::Tab}, std::pair{"Shift+Tab", TChainKey::ShiftTab},
-        std::pair{"ArrowUp", TChainKey::Up}, std::pair{"ArrowDown", TChainKey::Down},
-        std::pair{"ArrowLeft", TChainKey::Left}, std::pair{"ArrowRight", TChainKey::Right},
-        std::pair{" ", TChainKey::Space}, std::pair{"Enter", TChainKey::Return}}) {
+       {std::pair{"Tab", TNativeKey::Tab}, std::pair{"Shift+Tab", TNativeKey::ShiftTab},
+        std::pair{"ArrowUp", TNativeKey::Up}, std::pair{"ArrowDown", TNativeKey::Down},
+        std::pair{"ArrowLeft", TNativeKey::Left}, std::pair{"ArrowRight", TNativeKey::Right},
+        std::pair{" ", TNativeKey::Space}, std::pair{"Enter", TNativeKey::Return}}) {
     wirecube_key(name, static_cast<int>(key));
   }
 }
 
 }  // namespace
 
-TWebWindow::TWebWindow(INativeEventSink& onClose, TWebEvents& queue)
-    : OnClose(onClose), Queue(queue), Target(queue.Register(*this)) {
+TWebWindow::TWebWindow(INativeEventSink& onClose, INativeKeySink& onKey, TWebEvents& queue)
+    : OnClose(onClose), OnKey(onKey), Queue(queue), Target(queue.Register(*this)) {
   TellPageTheKeys();
   Node = wirecube_window_new(Target);
 }
@@ -58,10 +58,8 @@ void TWebWindow::SetIcon(const TPixelBuffer& icon) {
   wirecube_window_icon(Node, rgba.data(), icon.Width, icon.Height);
 }
 
-void TWebWindow::SetTabChain(const std::vector<INativeControl*>& chain) {
-  TabChain.clear();
-  for (INativeControl* control : chain) TabChain.push_back(static_cast<TWebControl*>(control));
-}
+// Tab goes to the core, which moves the focus along the chain itself.
+void TWebWindow::SetTabChain(const std::vector<INativeControl*>&) {}
 
 // A hidden element takes no focus: what the window was given before it was
 // shown, it takes as it shows.
@@ -95,17 +93,11 @@ void TWebWindow::ControlMade(TWebControl& control) { Controls.push_back(&control
 
 void TWebWindow::ControlGone(TWebControl& control) {
   if (FocusOnShow == &control) FocusOnShow = nullptr;
-  for (auto* list : {&Controls, &TabChain}) list->erase(std::remove(list->begin(), list->end(), &control), list->end());
-}
-
-void TWebWindow::PressKey(TChainKey key) {
-  const TKeyOutcome outcome = OutcomeOfKeyIn(TabChain, Focused(), key);
-  if (outcome.Focus >= 0) Focus(*TabChain[outcome.Focus]);
-  if (outcome.Click >= 0) TabChain[outcome.Click]->Click();
+  Controls.erase(std::remove(Controls.begin(), Controls.end(), &control), Controls.end());
 }
 
 void TWebWindow::WebEvent(TWebEventKind kind, int arg) noexcept {
   if (kind == TWebEventKind::Close) OnClose.NativeEvent();
   // The page has its keys' numbers from TellPageTheKeys.
-  if (kind == TWebEventKind::Key) PressKey(static_cast<TChainKey>(arg));
+  if (kind == TWebEventKind::Key) OnKey.NativeKey(static_cast<TNativeKey>(arg));
 }

@@ -1,19 +1,18 @@
 // The web backend's window: a frame in the page with a title bar and a
-// close box, the keyboard focus, and the keyboard rules every backend keeps.
+// close box, and the keyboard focus.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "platform/core/Backend.h"
-#include "platform/core/KeyboardRules.h"
 #include "platform/web/WebEvents.h"
 
 class TWebControl;
 
 class TWebWindow : public INativeWindow, private IWebEventTarget {
  public:
-  TWebWindow(INativeEventSink& onClose, TWebEvents& queue);
+  TWebWindow(INativeEventSink& onClose, INativeKeySink& onKey, TWebEvents& queue);
   ~TWebWindow() override;
   TWebWindow(const TWebWindow&) = delete;
   TWebWindow& operator=(const TWebWindow&) = delete;
@@ -29,9 +28,6 @@ class TWebWindow : public INativeWindow, private IWebEventTarget {
   void Focus(INativeControl& control) override;
   INativeControl* FocusedControl() override;
 
-  // The user presses a key in the window; it goes to the focused control.
-  void PressKey(TChainKey key);
-
   // Called by the window's controls as they come and go.
   void ControlMade(TWebControl& control);
   void ControlGone(TWebControl& control);
@@ -45,10 +41,10 @@ class TWebWindow : public INativeWindow, private IWebEventTarget {
   TWebControl* Focused() const;
 
   INativeEventSink& OnClose;
+  INativeKeySink& OnKey;
   TWebEvents& Queue;
   const int Target;
   std::vector<TWebControl*> Controls;
-  std::vector<TWebControl*> TabChain;
   bool Shown = false;
   TWebControl* FocusOnShow = nullptr;
 };

@@ -107,8 +107,8 @@ std::string_view TWin32App::EmbeddedResource(std::string_view name) {
   return std::string_view(static_cast<const char*>(bytes), SizeofResource(FInstance, found));
 }
 
-std::unique_ptr<INativeWindow> TWin32App::MakeWindow(INativeEventSink& onClose) {
-  return std::make_unique<TWin32Window>(FInstance, onClose);
+std::unique_ptr<INativeWindow> TWin32App::MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) {
+  return std::make_unique<TWin32Window>(FInstance, onClose, onKey);
 }
 
 std::unique_ptr<INativeControl> TWin32App::MakeControl(TNativeKind kind, INativeWindow& window,
@@ -156,8 +156,11 @@ LRESULT CALLBACK TWin32App::AppWindowProc(HWND handle, UINT message, WPARAM wPar
 void TWin32App::RouteMessage(MSG& message) {
   if (message.hwnd != nullptr) {
     const HWND root = GetAncestor(message.hwnd, GA_ROOT);
-    // Tab, the arrows, Space and Return among the window's controls.
-    if (TWin32Window::FromHandle(root) != nullptr && IsDialogMessageW(root, &message)) return;
+    // The keys among the window's controls: the core's first, then Tab and
+    // Space through the dialog manager.
+    if (TWin32Window* window = TWin32Window::FromHandle(root)) {
+      if (window->ReportKey(message) || IsDialogMessageW(root, &message)) return;
+    }
   }
   TranslateMessage(&message);
   DispatchMessageW(&message);
@@ -183,5 +186,6 @@ void TWin32App::RunLoop() {
 // the loop so that it sees the flag.
 void TWin32App::Quit() {
   FQuitCalled = true;
+  CancelOpenDialogs();
   PostMessageW(FAppWindow, WM_NULL, 0, 0);
 }

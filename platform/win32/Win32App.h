@@ -20,7 +20,7 @@ class TWin32App : public INativeApp {
   int PixelsPerInch() override;
   int TextHeight(const TFontSpec& font) override;
   std::string_view EmbeddedResource(std::string_view name) override;
-  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose) override;
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
                                               INativeEventSink& events) override;
   std::unique_ptr<INativeTimer> MakeTimer(int intervalMs, INativeEventSink& onTick) override;
@@ -43,6 +43,8 @@ class TWin32App : public INativeApp {
 
  private:
   static LRESULT CALLBACK AppWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+  // Closes the colour dialog or error box that is open, as cancelled.
+  static void CancelOpenDialogs();
 
   INativeEventSink& FOnEndRequest;
   HINSTANCE FInstance;

@@ -6,6 +6,7 @@
 #include <commdlg.h>
 
 #include <array>
+#include <cwchar>
 #include <vector>
 
 #include "platform/win32/Win32Window.h"
@@ -47,7 +48,24 @@ class TOtherWindowsDisabled {
   std::vector<HWND> FDisabled;
 };
 
+// A callback of the system's, which no exception may leave. The program's
+// only dialogs are the two below, both of the system's dialog class.
+BOOL CALLBACK CancelIfDialog(HWND window, LPARAM) {
+  wchar_t name[8] = {};
+  GetClassNameW(window, name, 8);
+  if (std::wcscmp(name, L"#32770") == 0 && IsWindowVisible(window)) {
+    // What Esc sends: the colour dialog cancels, and the error box, whose
+    // one button is OK, closes.
+    SendMessageW(window, WM_COMMAND, IDCANCEL, reinterpret_cast<LPARAM>(GetDlgItem(window, IDCANCEL)));
+  }
+  return TRUE;
+}
+
 }  // namespace
+
+// Each dialog ends at once, out of sight; its loop returns as soon as it
+// runs again.
+void TWin32App::CancelOpenDialogs() { EnumThreadWindows(GetCurrentThreadId(), CancelIfDialog, 0); }
 
 bool TWin32App::PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) {
   std::array<COLORREF, 16> customColours{};  // TColor and COLORREF share 0x00BBGGRR

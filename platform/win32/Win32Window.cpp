@@ -58,8 +58,8 @@ void TWin32Window::RegisterWindowClass(HINSTANCE instance) {
 
 void TWin32Window::UnregisterWindowClass(HINSTANCE instance) { UnregisterClassW(kWindowClass, instance); }
 
-TWin32Window::TWin32Window(HINSTANCE instance, INativeEventSink& onClose)
-    : FOnClose(onClose), FColour(GetSysColor(COLOR_BTNFACE)), FBrush(CreateSolidBrush(FColour)) {
+TWin32Window::TWin32Window(HINSTANCE instance, INativeEventSink& onClose, INativeKeySink& onKey)
+    : FOnClose(onClose), FOnKey(onKey), FColour(GetSysColor(COLOR_BTNFACE)), FBrush(CreateSolidBrush(FColour)) {
   FHandle = CreateWindowExW(kExStyle, kWindowClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
                             instance, nullptr);
   if (FHandle == nullptr) {
@@ -117,16 +117,6 @@ LRESULT TWin32Window::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         RestoreFocus();
       }
       return 0;
-    case WM_COMMAND:
-      // Return where the focus is not on a default push button: the dialog
-      // manager asks the window for IDOK. That is every push button that got
-      // the focus other than by Tab, and every radio item, where Return does
-      // nothing.
-      if (LOWORD(wParam) == IDOK && lParam == 0) {
-        PressFocusedButton();
-        return 0;
-      }
-      break;
     default: break;
   }
   if (HandleContainerMessage(message, wParam, lParam, result)) return result;
@@ -158,12 +148,30 @@ bool TWin32Window::HandleContainerMessage(UINT message, WPARAM wParam, LPARAM lP
   }
 }
 
-void TWin32Window::PressFocusedButton() {
-  const HWND focus = GetFocus();
-  const TWin32Control* control = TWin32Control::FromHandle(focus);
-  if (control != nullptr && control->Kind() == TNativeKind::Button && IsWindowEnabled(focus)) {
-    SendMessageW(focus, BM_CLICK, 0, 0);
+// Return, which the dialog manager would give to a default push button or
+// to IDOK, and the arrows on a radio item, which it would take among the
+// items by its own rules. Tab and Space stay its own and the button
+// control's, which keep to the same rules as the core. A key that reaches
+// the window itself found no control with the focus, and does nothing.
+bool TWin32Window::ReportKey(const MSG& message) {
+  const TWin32Control* control = TWin32Control::FromHandle(message.hwnd);
+  if (message.message != WM_KEYDOWN || control == nullptr) return false;
+  const bool onItem = control->Kind() == TNativeKind::RadioButton;
+  TNativeKey key;
+  switch (message.wParam) {
+    case VK_RETURN: key = TNativeKey::Return; break;
+    case VK_UP: key = TNativeKey::Up; break;
+    case VK_DOWN: key = TNativeKey::Down; break;
+    case VK_LEFT: key = TNativeKey::Left; break;
+    case VK_RIGHT: key = TNativeKey::Right; break;
+    default: return false;
   }
+  if (key != TNativeKey::Return && !onItem) return false;
+  // The keyboard is in use: the focus shows, as the dialog manager's own
+  // keys would show it.
+  SendMessageW(FHandle, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  FOnKey.NativeKey(key);
+  return true;
 }
 
 void TWin32Window::SetCaption(const std::string& caption) { SetWindowTextW(FHandle, WideFromUtf8(caption).c_str()); }

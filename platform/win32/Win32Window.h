@@ -12,7 +12,7 @@ class TWin32Control;
 
 class TWin32Window : public INativeWindow {
  public:
-  TWin32Window(HINSTANCE instance, INativeEventSink& onClose);
+  TWin32Window(HINSTANCE instance, INativeEventSink& onClose, INativeKeySink& onKey);
   ~TWin32Window() override;
 
   void SetCaption(const std::string& caption) override;
@@ -40,6 +40,10 @@ class TWin32Window : public INativeWindow {
   COLORREF TextColour() const { return FTextColour; }
   HFONT Font() const { return FFont; }
 
+  // A key for one of the window's controls, before the dialog manager sees
+  // it: true when it is one the core decides, which has been reported.
+  bool ReportKey(const MSG& message);
+
   // What every window that holds controls answers alike: its controls'
   // colours and their clicks. True when message was answered.
   bool HandleContainerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -54,7 +58,6 @@ class TWin32Window : public INativeWindow {
  private:
   static LRESULT CALLBACK WindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
-  void PressFocusedButton();
   void RestoreFocus();
   bool CanTakeFocus(HWND control) const;
   void ReplaceFont();
@@ -62,6 +65,7 @@ class TWin32Window : public INativeWindow {
 
   HWND FHandle = nullptr;
   INativeEventSink& FOnClose;
+  INativeKeySink& FOnKey;
   COLORREF FColour;
   HBRUSH FBrush;
   COLORREF FTextColour = 0;

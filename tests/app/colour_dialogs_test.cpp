@@ -1,7 +1,6 @@
-// The colour buttons: OK and Cancel, each dialog's own custom colours, and frames going on behind an open dialog.
+// The colour buttons: each dialog's own custom colours, and frames going on behind an open dialog.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 #include "tests/app/frame_fixture.h"
@@ -9,43 +8,6 @@
 namespace {
 
 constexpr TColor kChosen = MakeColor(200, 30, 60);
-
-struct TColourChoice {
-  const char* What;
-  TButton* TForm1::*Button;
-  bool Ok;
-  TColor Offered;  // the dialog opens with its current colour
-  TColor Background, Lines;
-};
-
-void PrintTo(const TColourChoice& c, std::ostream* os) { *os << c.What; }
-
-const TColourChoice kChoices[] = {
-    {"background, OK", &TForm1::Button4, true, clNavy, kChosen, clYellow},
-    {"background, Cancel", &TForm1::Button4, false, clNavy, clNavy, clYellow},
-    {"lines, OK", &TForm1::Button5, true, clYellow, clNavy, kChosen},
-    {"lines, Cancel", &TForm1::Button5, false, clYellow, clNavy, clYellow},
-};
-
-class ColourButtons : public MainWindowTest, public ::testing::WithParamInterface<TColourChoice> {};
-
-TEST_P(ColourButtons, OkKeepsTheChosenColourAndCancelKeepsTheOld) {
-  const TColourChoice& c = GetParam();
-  TColor offered = 0;
-  Driver().ColorAnswer = [&](TColor& color, TCustomColors&) {
-    offered = color;
-    color = kChosen;  // picked, then maybe cancelled
-    return c.Ok;
-  };
-  const int shownBefore = Driver().ColorDialogsShown;
-  Click(Form1->*c.Button);
-  EXPECT_EQ(Driver().ColorDialogsShown, shownBefore + 1);
-  EXPECT_EQ(offered, c.Offered);
-  EXPECT_EQ(Form1->ColorDialog1->Color(), c.Background);
-  EXPECT_EQ(Form1->ColorDialog2->Color(), c.Lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, ColourButtons, ::testing::ValuesIn(kChoices));
 
 using ColourDialogs = MainWindowTest;
 

@@ -153,23 +153,15 @@ TEST_P(FrameAfterChange, NextFrameTurnsOnFromWhereItWasWithTheNewSetting) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, FrameAfterChange, ::testing::ValuesIn(kChanges));
 
-TEST_F(FrameTest, PictureIsShownOnlyOnceTheTickHasReturned) {
-  THeadlessControl& screen = Native(Form1->Image1);
-  int shownDuringTick = -1;
-  Form1->Timer1->OnTimer = [&](TObject* sender) {
-    const int before = screen.PresentCount;
-    Form1->Timer1Timer(sender);
-    shownDuringTick = screen.PresentCount - before;
-  };
+// What shows, and when, the conformance suite checks on every screen; here,
+// that the picture goes to the screen once a frame, however many lines.
+TEST_F(FrameTest, EachFrameIsPresentedOnce) {
+  const THeadlessControl& screen = Native(Form1->Image1);
   Click(Form1->Button2);
-  const int before = screen.PresentCount;
-
-  Wait(100);
-  EXPECT_EQ(shownDuringTick, 0);
-  EXPECT_EQ(screen.PresentCount, before + 1) << "once per frame, however many lines";
-  EXPECT_EQ(screen.Shown.Width, 457);
-  EXPECT_EQ(screen.Shown.Height, 545);
-  EXPECT_EQ(screen.Shown.Pixels, Form1->Image1->Canvas()->Pixels().Pixels);
+  for (int tick = 1; tick <= 3; ++tick) {
+    Wait(100);
+    EXPECT_EQ(screen.PresentCount, tick) << "tick " << tick;
+  }
 }
 
 using BeforeStart = MainWindowTest;

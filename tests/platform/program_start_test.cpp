@@ -33,7 +33,7 @@ class TTestApp : public INativeApp {
   int PixelsPerInch() override { return 96; }
   int TextHeight(const TFontSpec&) override { return 13; }
   std::string_view EmbeddedResource(std::string_view) override { return {}; }
-  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink&) override { throw Exception("no windows"); }
+  std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink&, INativeKeySink&) override { throw Exception("no windows"); }
   std::unique_ptr<INativeControl> MakeControl(TNativeKind, INativeWindow&, INativeControl*,
                                               INativeEventSink&) override {
     throw Exception("no controls");

@@ -11,8 +11,6 @@
 #include "platform/core/Control.h"
 #include "platform/core/StdCtrls.h"
 
-enum class TSeamKey { Tab, ShiftTab, Up, Down, Left, Right, Space, Return };
-
 class ISeamDriver {
  public:
   virtual ~ISeamDriver() = default;
@@ -27,7 +25,7 @@ class ISeamDriver {
   void Click(const TControl& control) { ClickNative(*control.Handle()); }
   void ClickItem(const TRadioGroup& group, int index) { ClickNative(*group.ItemHandle(index)); }
   // Presses and releases a key; it goes to the focused control.
-  virtual void PressKey(TSeamKey key) = 0;
+  virtual void PressKey(TNativeKey key) = 0;
   // Presses Alt with letter, then letter alone, as a user reaches a control
   // by the letter its caption marks. False where the screen has no such
   // keys (nothing was pressed).
@@ -44,15 +42,17 @@ class ISeamDriver {
   // meanwhile wait in the system's queue.
   virtual void KeepBusy(int ms) = 0;
   // The next colour dialog to open: whileOpen runs while it is open, then it
-  // is closed with OK on choice, or with Cancel if there is none. The colour
-  // it showed preselected goes to preselected.
+  // is closed with OK on choice, or with Cancel if there is none, unless the
+  // program has closed it meanwhile. The colour it showed preselected goes
+  // to preselected.
   virtual void AnswerNextColorDialog(std::optional<TColor> choice, TColor* preselected,
                                      std::function<void()> whileOpen) = 0;
   // The next colour dialog to open: the user picks colour, adds it to the
   // custom colours too, then cancels.
   virtual void ChangeThenCancelNextColorDialog(TColor colour) = 0;
   // The next error box to open: seen gets its caption and text and runs
-  // while it is open; then OK is pressed.
+  // while it is open; then OK is pressed, unless the program has closed it
+  // meanwhile.
   virtual void AnswerNextErrorBox(std::function<void(const std::string& caption, const std::string& text)> seen) = 0;
   // The user closes the window with its close box.
   virtual void CloseWindow() = 0;

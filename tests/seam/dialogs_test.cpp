@@ -13,19 +13,26 @@ struct TColourChoice {
   TColor Before;
   std::optional<TColor> Answer;
   TColor After;
+  TColorDialog* TForm1::*Other;  // keeps its colour
+  TColor OtherColour;
 };
 
 void PrintTo(const TColourChoice& c, std::ostream* os) { *os << c.Name; }
 
 const TColourChoice kChoices[] = {
-    {"BackgroundOk", &TForm1::Button4, &TForm1::ColorDialog1, clNavy, MakeColor(0, 128, 0), MakeColor(0, 128, 0)},
-    {"BackgroundCancel", &TForm1::Button4, &TForm1::ColorDialog1, clNavy, std::nullopt, clNavy},
-    {"CubeOk", &TForm1::Button5, &TForm1::ColorDialog2, clYellow, MakeColor(12, 34, 56), MakeColor(12, 34, 56)},
-    {"CubeCancel", &TForm1::Button5, &TForm1::ColorDialog2, clYellow, std::nullopt, clYellow},
+    {"BackgroundOk", &TForm1::Button4, &TForm1::ColorDialog1, clNavy, MakeColor(0, 128, 0), MakeColor(0, 128, 0),
+     &TForm1::ColorDialog2, clYellow},
+    {"BackgroundCancel", &TForm1::Button4, &TForm1::ColorDialog1, clNavy, std::nullopt, clNavy, &TForm1::ColorDialog2,
+     clYellow},
+    {"CubeOk", &TForm1::Button5, &TForm1::ColorDialog2, clYellow, MakeColor(12, 34, 56), MakeColor(12, 34, 56),
+     &TForm1::ColorDialog1, clNavy},
+    {"CubeCancel", &TForm1::Button5, &TForm1::ColorDialog2, clYellow, std::nullopt, clYellow, &TForm1::ColorDialog1,
+     clNavy},
 };
 
 class ColourDialog : public SeamTest, public testing::WithParamInterface<TColourChoice> {};
 
+// One click, one dialog: the answer arranged is for it alone.
 TEST_P(ColourDialog, OffersTheColourAndKeepsTheAnswerOnlyOnOk) {
   const TColourChoice& c = GetParam();
   TColor preselected = 0x123456;
@@ -33,6 +40,7 @@ TEST_P(ColourDialog, OffersTheColourAndKeepsTheAnswerOnlyOnOk) {
   Driver().Click(*(Form1->*c.Button));
   EXPECT_EQ(preselected, c.Before);
   EXPECT_EQ((Form1->*c.Dialog)->Color(), c.After);
+  EXPECT_EQ((Form1->*c.Other)->Color(), c.OtherColour);
 }
 
 using ColourDialogs = SeamTest;

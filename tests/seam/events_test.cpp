@@ -1,5 +1,8 @@
 // Clicks and choices reach the core, and only the user's: a disabled button
 // ignores them, and what the core sets itself never comes back as a choice.
+#include <ostream>
+#include <vector>
+
 #include "tests/seam/SeamTest.h"
 
 namespace {
@@ -52,24 +55,40 @@ TEST_F(Events, ADisabledNativeControlReportsNothing) {
   }
 }
 
-TEST_F(Events, ClickingAnItemChoosesIt) {
-  for (int index : {0, 2, 1, 3}) {
-    Driver().ClickItem(*Form1->RadioGroup1, index);
+// The axis chosen one way after another: the group's choice and the screen
+// show that item checked, and only it.
+struct TChoosing {
+  const char* Name;
+  void (*Choose)(int index);
+  std::vector<int> Indices;
+};
+
+void PrintTo(const TChoosing& c, std::ostream* os) { *os << c.Name; }
+
+const TChoosing kChoosings[] = {
+    {"ByClickingAnItem", [](int index) { SeamTest::Driver().ClickItem(*Form1->RadioGroup1, index); }, {0, 2, 1, 3}},
+    // The group sets each of its items whenever its choice changes; none of
+    // that may come back as a choice (which would undo it), and clearing
+    // the choice must clear every item.
+    {"InCodeNotTakenForAClick",
+     [](int index) {
+       Form1->RadioGroup1->SetItemIndex(index);
+       SeamTest::Driver().LetTimePass(20);
+     },
+     {1, 2, -1, 0}},
+};
+
+class Choosing : public SeamTest, public testing::WithParamInterface<TChoosing> {};
+
+TEST_P(Choosing, ShowsTheChosenItemCheckedAndNoOther) {
+  for (int index : GetParam().Indices) {
+    GetParam().Choose(index);
     EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), index);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Driver().ShowsChecked(*Form1->RadioGroup1, i), i == index) << index << i;
   }
 }
 
-// The group sets each of its items whenever its choice changes; none of that
-// may come back as a choice (which would undo it), and clearing the choice
-// must clear every item.
-TEST_F(Events, ChoosingInCodeIsNotTakenForAClick) {
-  for (int index : {1, 2, -1, 0}) {
-    Form1->RadioGroup1->SetItemIndex(index);
-    Driver().LetTimePass(20);
-    EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), index);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Driver().ShowsChecked(*Form1->RadioGroup1, i), i == index) << index << i;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Ways, Choosing, testing::ValuesIn(kChoosings),
+                         [](const testing::TestParamInfo<TChoosing>& info) { return info.param.Name; });
 
 }  // namespace

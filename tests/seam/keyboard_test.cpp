@@ -1,7 +1,9 @@
-// The keyboard as users of desktop software know it: where the focus starts,
-// Tab and Shift+Tab, the radio group as one stop whose arrows choose, and
-// Space and Return on the focused button.
+// The keyboard as users of desktop software know it: where the focus starts
+// and where it goes when its control is disabled, Tab and Shift+Tab, a
+// radio group as one stop whose arrows choose, and Space and Return on the
+// focused button.
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "scene/Scene.h"
@@ -13,78 +15,189 @@ using Keyboard = SeamTest;
 
 INativeControl* Item(int index) { return Form1->RadioGroup1->ItemHandle(index); }
 
-std::vector<INativeControl*> FocusAfterEachPress(TSeamKey key, int presses) {
-  std::vector<INativeControl*> visited;
-  for (int i = 0; i < presses; ++i) {
-    SeamTest::Driver().PressKey(key);
-    visited.push_back(SeamTest::Driver().Focused());
+// The caption of the button or radio item that has the focus, "" for none.
+std::string FocusedCaption() {
+  const INativeControl* focused = SeamTest::Driver().Focused();
+  if (focused == nullptr) return "";
+  for (const TComponent* component : Form1->Components()) {
+    if (const auto* button = dynamic_cast<const TButton*>(component); button != nullptr && button->Handle() == focused) {
+      return button->Caption();
+    }
+    if (const auto* group = dynamic_cast<const TRadioGroup*>(component)) {
+      for (int i = 0; i < static_cast<int>(group->Items().size()); ++i) {
+        if (group->ItemHandle(i) == focused) return group->Items()[i];
+      }
+    }
   }
-  return visited;
+  return "(another control)";
 }
 
-TEST_F(Keyboard, FocusStartsOnTheStartButton) { EXPECT_EQ(Driver().Focused(), Form1->Button2->Handle()); }
-
-// The radio group is one stop, entered on its checked item ("ZYX"); the
-// speed group comes before the colour group, by tab order.
-TEST_F(Keyboard, TabVisitsEveryStopOnceInTabOrderAndWraps) {
-  const std::vector<INativeControl*> forward = {Item(3), Form1->Button1->Handle(), Form1->Button3->Handle(),
-                                                Form1->Button4->Handle(), Form1->Button5->Handle(),
-                                                Form1->Button2->Handle()};
-  EXPECT_EQ(FocusAfterEachPress(TSeamKey::Tab, 6), forward);
-  const std::vector<INativeControl*> backward = {Form1->Button5->Handle(), Form1->Button4->Handle(),
-                                                 Form1->Button3->Handle(), Form1->Button1->Handle(), Item(3),
-                                                 Form1->Button2->Handle()};
-  EXPECT_EQ(FocusAfterEachPress(TSeamKey::ShiftTab, 6), backward);
+// The radio group whose item has the focus, and which item; null if the
+// focus is not on one.
+const TRadioGroup* FocusedGroup(int& item) {
+  const INativeControl* focused = SeamTest::Driver().Focused();
+  for (const TComponent* component : Form1->Components()) {
+    if (const auto* group = dynamic_cast<const TRadioGroup*>(component)) {
+      for (item = 0; item < static_cast<int>(group->Items().size()); ++item) {
+        if (group->ItemHandle(item) == focused) return group;
+      }
+    }
+  }
+  return nullptr;
 }
 
-TEST_F(Keyboard, TheRadioGroupIsEnteredOnItsCheckedItemFromEitherSide) {
-  Form1->RadioGroup1->SetItemIndex(1);
-  Driver().PressKey(TSeamKey::Tab);
-  EXPECT_EQ(Driver().Focused(), Item(1));
-  Driver().PressKey(TSeamKey::Tab);
-  EXPECT_EQ(Driver().Focused(), Form1->Button1->Handle());
-  Driver().PressKey(TSeamKey::ShiftTab);
-  EXPECT_EQ(Driver().Focused(), Item(1));
+// A second radio group beside the axes, after the panel in tab order: the
+// arrows of each group choose within it alone.
+void AddSecondGroup() {
+  auto* group = new TRadioGroup(Form1);
+  group->SetName("RadioGroup2");
+  group->SetParent(Form1);
+  group->SetBounds(8, 8, 81, 81);
+  group->SetCaption("Second");
+  group->SetItems({"A", "B", "C"});
+  group->SetItemIndex(0);
+  group->SetTabOrder(1);
+  // Shown again, so that the window has it in its tab chain.
+  SeamTest::Driver().ShowWindow();
 }
 
-TEST_F(Keyboard, WithNoItemCheckedTheGroupIsEnteredOnItsFirstAndSpaceChoosesIt) {
-  Form1->RadioGroup1->SetItemIndex(-1);
-  Driver().PressKey(TSeamKey::Tab);
-  EXPECT_EQ(Driver().Focused(), Item(0));
-  Driver().PressKey(TSeamKey::Space);
-  EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 0);
-  EXPECT_TRUE(Driver().ShowsChecked(*Form1->RadioGroup1, 0));
-}
-
-struct TArrow {
-  TSeamKey Key;
-  int Chosen;
+struct TPress {
+  TNativeKey Key;
+  const char* Focus;  // the caption of what has the focus after it
 };
 
-void PrintTo(const TArrow& a, std::ostream* os) { *os << static_cast<int>(a.Key) << "->" << a.Chosen; }
+struct TKeyWalk {
+  const char* Name;
+  void (*Prepare)();
+  std::vector<TPress> Presses;
+};
 
-// From "ZYX" (3): Down and Right go on, Up and Left go back, wrapping.
-TEST_F(Keyboard, ArrowsChooseTheNeighbouringItemAndWrapAtTheEnds) {
-  Driver().PressKey(TSeamKey::Tab);
-  const TArrow presses[] = {{TSeamKey::Down, 0},  {TSeamKey::Right, 1}, {TSeamKey::Up, 0},
-                            {TSeamKey::Left, 3},  {TSeamKey::Up, 2},    {TSeamKey::Right, 3}};
-  for (const TArrow& press : presses) {
-    SCOPED_TRACE(testing::PrintToString(press));
+void PrintTo(const TKeyWalk& walk, std::ostream* os) { *os << walk.Name; }
+
+constexpr TNativeKey kTab = TNativeKey::Tab, kShiftTab = TNativeKey::ShiftTab, kUp = TNativeKey::Up,
+                     kDown = TNativeKey::Down, kLeft = TNativeKey::Left, kRight = TNativeKey::Right,
+                     kSpace = TNativeKey::Space;
+
+// Each from the focus on "Поехали!!!", where it starts. The radio group is
+// one stop, entered on its checked item ("ZYX"); the speed group comes
+// before the colour group, by tab order.
+const TKeyWalk kKeyWalks[] = {
+    {"TabVisitsEveryStopOnceInTabOrderAndWraps",
+     [] {},
+     {{kTab, "ZYX"}, {kTab, "+"}, {kTab, "-"}, {kTab, "Фона"}, {kTab, "Кубика"}, {kTab, "Поехали!!!"},
+      {kShiftTab, "Кубика"}, {kShiftTab, "Фона"}, {kShiftTab, "-"}, {kShiftTab, "+"}, {kShiftTab, "ZYX"},
+      {kShiftTab, "Поехали!!!"}}},
+    {"TabAndShiftTabSkipADisabledButton",
+     [] { Form1->Button3->SetEnabled(false); },
+     {{kTab, "ZYX"}, {kTab, "+"}, {kTab, "Фона"}, {kShiftTab, "+"}, {kShiftTab, "ZYX"}}},
+    {"TabAndShiftTabSkipTheButtonsOfADisabledGroupBox",
+     [] { Form1->GroupBox1->SetEnabled(false); },
+     {{kTab, "ZYX"}, {kTab, "Фона"}, {kShiftTab, "ZYX"}}},
+    {"ADestroyedButtonLeavesTheTabChain",
+     [] {
+       delete Form1->Button3;
+       Form1->Button3 = nullptr;
+     },
+     {{kTab, "ZYX"}, {kTab, "+"}, {kTab, "Фона"}}},
+    {"TheRadioGroupIsEnteredOnItsCheckedItemFromEitherSide",
+     [] { Form1->RadioGroup1->SetItemIndex(1); },
+     {{kTab, "Y"}, {kTab, "+"}, {kShiftTab, "Y"}}},
+    {"WithNoItemCheckedTheGroupIsEnteredOnItsFirstAndSpaceChoosesIt",
+     [] { Form1->RadioGroup1->SetItemIndex(-1); },
+     {{kTab, "X"}, {kSpace, "X"}}},
+    // Down and Right go on, Up and Left go back, wrapping.
+    {"ArrowsChooseTheNeighbouringItemAndWrapAtTheEnds",
+     [] {},
+     {{kTab, "ZYX"}, {kDown, "X"}, {kRight, "Y"}, {kUp, "X"}, {kLeft, "ZYX"}, {kUp, "Z"}, {kRight, "ZYX"}}},
+    // From the last item of the axes and from the first of the second
+    // group, the arrows wrap within each group.
+    {"ArrowsChooseWithinTheirOwnGroup",
+     AddSecondGroup,
+     {{kTab, "ZYX"}, {kDown, "X"}, {kUp, "ZYX"}, {kShiftTab, "Поехали!!!"}, {kShiftTab, "A"}, {kUp, "C"},
+      {kDown, "A"}}},
+};
+
+class KeyWalk : public SeamTest, public testing::WithParamInterface<TKeyWalk> {};
+
+// After each press, the focus is where the rules put it; an arrow or Space
+// (pressed only on radio items here) chooses the item that then has the
+// focus, and the screen shows it checked and no other item of its group.
+TEST_P(KeyWalk, MovesTheFocusAndChoosesAsTheRulesSay) {
+  const TKeyWalk& walk = GetParam();
+  walk.Prepare();
+  ASSERT_EQ(FocusedCaption(), "Поехали!!!");
+  for (size_t i = 0; i < walk.Presses.size(); ++i) {
+    const TPress& press = walk.Presses[i];
+    SCOPED_TRACE("press " + std::to_string(i + 1));
     Driver().PressKey(press.Key);
-    EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), press.Chosen);
-    EXPECT_EQ(Driver().Focused(), Item(press.Chosen));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Driver().ShowsChecked(*Form1->RadioGroup1, i), i == press.Chosen) << i;
+    EXPECT_EQ(FocusedCaption(), press.Focus);
+    if (press.Key == kTab || press.Key == kShiftTab) continue;
+    int item = -1;
+    const TRadioGroup* group = FocusedGroup(item);
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->ItemIndex(), item) << "the focused item is chosen";
+    for (int other = 0; other < static_cast<int>(group->Items().size()); ++other) {
+      EXPECT_EQ(Driver().ShowsChecked(*group, other), other == item) << group->Items()[other];
+    }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Walks, KeyWalk, testing::ValuesIn(kKeyWalks),
+                         [](const testing::TestParamInfo<TKeyWalk>& info) { return info.param.Name; });
+
+// Where the focus goes as the window is shown, and when the core disables
+// what holds it: the first or next tab stop that can take it, past every
+// control inside a disabled group.
+struct TFocusMove {
+  const char* Name;
+  int Tabs;  // pressed first, from "Поехали!!!"
+  void (*Act)();
+  const char* Focus;
+};
+
+void PrintTo(const TFocusMove& move, std::ostream* os) { *os << move.Name; }
+
+const TFocusMove kFocusMoves[] = {
+    {"AtShowingToTheFirstStop", 0, [] {}, "Поехали!!!"},
+    {"FromADisabledButton", 2, [] { Form1->Button1->SetEnabled(false); }, "-"},
+    {"FromAButtonOfADisabledGroupBox", 2, [] { Form1->GroupBox1->SetEnabled(false); }, "Фона"},
+    {"FromAnItemOfADisabledRadioGroup", 1, [] { Form1->RadioGroup1->SetEnabled(false); }, "+"},
+    {"PastTheButtonsOfADisabledGroupBox", 1,
+     [] {
+       Form1->GroupBox1->SetEnabled(false);
+       Form1->RadioGroup1->SetEnabled(false);
+     },
+     "Фона"},
+    {"AtShowingPastTheButtonsOfADisabledGroupBox", 0,
+     [] {
+       Form1->Button2->SetEnabled(false);
+       Form1->RadioGroup1->SetEnabled(false);
+       Form1->GroupBox1->SetEnabled(false);
+       SeamTest::Driver().ShowWindow();
+     },
+     "Фона"},
+};
+
+class FocusMove : public SeamTest, public testing::WithParamInterface<TFocusMove> {};
+
+TEST_P(FocusMove, GoesToTheNextControlThatCanTakeIt) {
+  const TFocusMove& move = GetParam();
+  for (int i = 0; i < move.Tabs; ++i) Driver().PressKey(kTab);
+  move.Act();
+  EXPECT_EQ(FocusedCaption(), move.Focus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, FocusMove, testing::ValuesIn(kFocusMoves),
+                         [](const testing::TestParamInfo<TFocusMove>& info) { return info.param.Name; });
 
 // Return starts the cube; Tab lands on "ZYX" and Up chooses "Z": a turn
 // about Z leaves every z as built.
 TEST_F(Keyboard, AnAxisChosenWithTheArrowsTurnsTheNextFrame) {
   TTickCounter ticks;
-  Driver().PressKey(TSeamKey::Return);
+  Driver().PressKey(TNativeKey::Return);
   ASSERT_TRUE(Form1->Timer1->Enabled()) << "Return pressed the focused start button";
-  Driver().PressKey(TSeamKey::Tab);
-  Driver().PressKey(TSeamKey::Up);
+  Driver().PressKey(TNativeKey::Tab);
+  Driver().PressKey(TNativeKey::Up);
   ASSERT_EQ(Form1->RadioGroup1->ItemIndex(), 2);
   // Rebuilt now, so every frame from here on turns about Z alone.
   BuildScene();
@@ -96,44 +209,25 @@ TEST_F(Keyboard, AnAxisChosenWithTheArrowsTurnsTheNextFrame) {
 }
 
 TEST_F(Keyboard, SpaceAndReturnPressTheFocusedButton) {
-  Driver().PressKey(TSeamKey::Tab);
-  Driver().PressKey(TSeamKey::Tab);
+  Driver().PressKey(TNativeKey::Tab);
+  Driver().PressKey(TNativeKey::Tab);
   ASSERT_EQ(Driver().Focused(), Form1->Button1->Handle());
-  Driver().PressKey(TSeamKey::Space);
+  Driver().PressKey(TNativeKey::Space);
   EXPECT_EQ(SpeedDivisor, 160);
-  Driver().PressKey(TSeamKey::Return);
+  Driver().PressKey(TNativeKey::Return);
   EXPECT_EQ(SpeedDivisor, 140);
 }
 
 // The focus on "ZYX", "Y" chosen from code: Return there chooses nothing,
 // so "Y" stays, and presses no button.
 TEST_F(Keyboard, ReturnOnARadioItemDoesNothing) {
-  Driver().PressKey(TSeamKey::Tab);
+  Driver().PressKey(TNativeKey::Tab);
   ASSERT_EQ(Driver().Focused(), Item(3));
   Form1->RadioGroup1->SetItemIndex(1);
-  Driver().PressKey(TSeamKey::Return);
+  Driver().PressKey(TNativeKey::Return);
   Driver().LetTimePass(50);
   EXPECT_EQ(Form1->RadioGroup1->ItemIndex(), 1);
   EXPECT_FALSE(Form1->Timer1->Enabled()) << "no button was pressed";
-}
-
-// "-" greyed out: Tab and Shift+Tab pass over it, and the speed group is
-// one stop shorter.
-TEST_F(Keyboard, TabAndShiftTabSkipADisabledButton) {
-  Form1->Button3->SetEnabled(false);
-  const std::vector<INativeControl*> forward = {Item(3), Form1->Button1->Handle(), Form1->Button4->Handle()};
-  EXPECT_EQ(FocusAfterEachPress(TSeamKey::Tab, 3), forward);
-  const std::vector<INativeControl*> backward = {Form1->Button1->Handle(), Item(3)};
-  EXPECT_EQ(FocusAfterEachPress(TSeamKey::ShiftTab, 2), backward);
-}
-
-// A control that goes takes its place in the chain with it.
-TEST_F(Keyboard, ADestroyedButtonLeavesTheTabChain) {
-  INativeControl* const plus = Form1->Button1->Handle();
-  delete Form1->Button3;
-  Form1->Button3 = nullptr;
-  const std::vector<INativeControl*> forward = {Item(3), plus, Form1->Button4->Handle()};
-  EXPECT_EQ(FocusAfterEachPress(TSeamKey::Tab, 3), forward);
 }
 
 // Captions are shown as they are: "&" marks no letter that a key would
@@ -141,8 +235,8 @@ TEST_F(Keyboard, ADestroyedButtonLeavesTheTabChain) {
 TEST_F(Keyboard, AnAmpersandInACaptionMakesNoAccelerator) {
   Form1->Button2->SetCaption("&Go");
   Form1->Button1->SetCaption("&Faster");
-  Driver().PressKey(TSeamKey::Tab);
-  Driver().PressKey(TSeamKey::Tab);
+  Driver().PressKey(TNativeKey::Tab);
+  Driver().PressKey(TNativeKey::Tab);
   ASSERT_EQ(Driver().Focused(), Form1->Button1->Handle());
   if (!Driver().TypeAccelerator('g')) GTEST_SKIP() << "this screen has no keys that press a control by its caption";
   Driver().TypeAccelerator('f');
@@ -156,18 +250,18 @@ TEST_F(Keyboard, AnAmpersandInACaptionMakesNoAccelerator) {
 // "+" greys out at its limit; the focus moves on to "-", and keys reach
 // "+" again only once "-" has enabled it.
 TEST_F(Keyboard, AButtonDisabledByItsOwnPressPassesTheFocusOn) {
-  Driver().PressKey(TSeamKey::Tab);
-  Driver().PressKey(TSeamKey::Tab);
-  for (int press = 0; press < 8; ++press) Driver().PressKey(TSeamKey::Space);
+  Driver().PressKey(TNativeKey::Tab);
+  Driver().PressKey(TNativeKey::Tab);
+  for (int press = 0; press < 8; ++press) Driver().PressKey(TNativeKey::Space);
   ASSERT_EQ(SpeedDivisor, 20);
   ASSERT_EQ(Driver().Focused(), Form1->Button1->Handle());
-  Driver().PressKey(TSeamKey::Space);
+  Driver().PressKey(TNativeKey::Space);
   EXPECT_FALSE(Form1->Button1->Enabled());
   EXPECT_EQ(Driver().Focused(), Form1->Button3->Handle());
-  Driver().PressKey(TSeamKey::Return);
+  Driver().PressKey(TNativeKey::Return);
   EXPECT_EQ(SpeedDivisor, 40);
   EXPECT_TRUE(Form1->Button1->Enabled());
-  Driver().PressKey(TSeamKey::ShiftTab);
+  Driver().PressKey(TNativeKey::ShiftTab);
   EXPECT_EQ(Driver().Focused(), Form1->Button1->Handle());
 }
 

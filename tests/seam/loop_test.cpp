@@ -1,9 +1,12 @@
 // The event loop and the timer: a tick every period, ticks while the loop
 // runs and inside modal dialogs, none once the loop is ending or the timer
-// has stopped, and the end the system asks for.
+// has stopped, and the end the system asks for, a dialog open or not.
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <ostream>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/seam/SeamTest.h"
@@ -108,39 +111,74 @@ TEST_F(Loop, TheSystemAskingTheProgramToEndTakesItDownInOrder) {
   EXPECT_EQ(ticks.Count, atRequest);
 }
 
-TEST_F(Loop, TicksGoOnWhileAColourDialogIsOpen) {
-  TTickCounter ticks;
-  Driver().Click(*Form1->Button2);
-  int during = -1;
-  Driver().AnswerNextColorDialog(std::nullopt, nullptr, [&] {
-    const int opened = ticks.Count;
-    EXPECT_TRUE(WaitForTicks(ticks, opened + 2));
-    during = ticks.Count - opened;
-  });
-  Driver().Click(*Form1->Button4);
-  EXPECT_GE(during, 2);
-}
+// A modal dialog that a click opens while the cube turns; whileOpen runs
+// while it is open, and then the user answers it.
+struct TOpenDialog {
+  const char* Name;
+  void (*OpenWith)(const std::function<void()>& whileOpen);
+};
 
-TEST_F(Loop, TicksGoOnWhileAnErrorBoxIsOpenAndAfterIt) {
+void PrintTo(const TOpenDialog& dialog, std::ostream* os) { *os << dialog.Name; }
+
+const TOpenDialog kOpenDialogs[] = {
+    // "Фона", answered with OK and green.
+    {"ColourDialog",
+     [](const std::function<void()>& whileOpen) {
+       SeamTest::Driver().AnswerNextColorDialog(MakeColor(0, 128, 0), nullptr, whileOpen);
+       SeamTest::Driver().Click(*Form1->Button4);
+     }},
+    // "+" failing: the standard error display, answered with OK.
+    {"ErrorBox",
+     [](const std::function<void()>& whileOpen) {
+       Form1->Button1->OnClick = [](TObject*) { throw std::runtime_error("the speed is stuck"); };
+       SeamTest::Driver().AnswerNextErrorBox([whileOpen](const std::string& caption, const std::string& text) {
+         EXPECT_EQ(caption, Application->Title());
+         EXPECT_EQ(text, "the speed is stuck.");
+         whileOpen();
+       });
+       SeamTest::Driver().Click(*Form1->Button1);
+     }},
+};
+
+class WithADialogOpen : public SeamTest, public testing::WithParamInterface<TOpenDialog> {};
+
+TEST_P(WithADialogOpen, TicksGoOnWhileItIsOpenAndAfterIt) {
   TTickCounter ticks;
   Driver().Click(*Form1->Button2);
-  Form1->Button1->OnClick = [](TObject*) { throw std::runtime_error("the speed is stuck"); };
-  std::string caption;
-  std::string text;
   int during = -1;
-  Driver().AnswerNextErrorBox([&](const std::string& shownCaption, const std::string& shownText) {
-    caption = shownCaption;
-    text = shownText;
+  GetParam().OpenWith([&] {
     const int opened = ticks.Count;
     EXPECT_TRUE(WaitForTicks(ticks, opened + 2));
     during = ticks.Count - opened;
   });
-  Driver().Click(*Form1->Button1);
-  EXPECT_EQ(caption, Application->Title());
-  EXPECT_EQ(text, "the speed is stuck.");
   EXPECT_GE(during, 2);
   const int closed = ticks.Count;
   EXPECT_TRUE(WaitForTicks(ticks, closed + 2)) << "the timer keeps ticking";
 }
+
+// As when the user logs off with a dialog open, while its handler runs: the
+// dialog closes as cancelled, so the answer the user then gives is lost and
+// nothing is stored; the loop ends and no tick follows.
+TEST_P(WithADialogOpen, TheSystemAskingTheProgramToEndClosesItAsCancelled) {
+  TTickCounter ticks;
+  int atRequest = -1;
+  Driver().RunLoop([&] {
+    Driver().Click(*Form1->Button2);
+    ASSERT_TRUE(WaitForTicks(ticks, 1));
+    GetParam().OpenWith([&] {
+      Driver().RequestEnd();
+      // A signal reaches the program through the dialog's loop: let it run.
+      EXPECT_TRUE(Within(5000, [] { return Application->Terminating(); }));
+      atRequest = ticks.Count;
+    });
+    Driver().LetTimePass(250);
+  });
+  EXPECT_GE(atRequest, 1);
+  EXPECT_EQ(ticks.Count, atRequest);
+  EXPECT_EQ(Form1->ColorDialog1->Color(), clNavy) << "the colour chosen in the dialog was stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, WithADialogOpen, testing::ValuesIn(kOpenDialogs),
+                         [](const testing::TestParamInfo<TOpenDialog>& info) { return info.param.Name; });
 
 }  // namespace

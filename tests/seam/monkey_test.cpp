@@ -182,7 +182,7 @@ class TMonkey {
     else if (focused == Form1->Button2->Handle()) Model.Started = true;
     else if (focused == Form1->Button4->Handle()) AnswerColourDialog(Model.Background, Form1->ColorDialog1);
     else if (focused == Form1->Button5->Handle()) AnswerColourDialog(Model.Lines, Form1->ColorDialog2);
-    SeamTest::Driver().PressKey(space ? TSeamKey::Space : TSeamKey::Return);
+    SeamTest::Driver().PressKey(space ? TNativeKey::Space : TNativeKey::Return);
     AnswerTaken();
     // Space on a radio item chooses it, and Return there does nothing.
   }
@@ -223,8 +223,8 @@ class TMonkey {
         break;
       }
       case 7: {
-        const TSeamKey keys[] = {TSeamKey::Tab, TSeamKey::ShiftTab, TSeamKey::Up,
-                                 TSeamKey::Down, TSeamKey::Left, TSeamKey::Right};
+        const TNativeKey keys[] = {TNativeKey::Tab, TNativeKey::ShiftTab, TNativeKey::Up,
+                                 TNativeKey::Down, TNativeKey::Left, TNativeKey::Right};
         const int key = Pick(6);
         Last = "key " + std::to_string(key);
         driver.PressKey(keys[key]);

@@ -70,18 +70,19 @@ class TQtSeamDriver : public ISeamDriver {
     }
   }
 
-  void PressKey(TSeamKey key) override {
+  void PressKey(TNativeKey key) override {
+    AwaitActiveWindow();
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) target = WindowWidget();
     switch (key) {
-      case TSeamKey::Tab: QTest::keyClick(target, Qt::Key_Tab); break;
-      case TSeamKey::ShiftTab: QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier); break;
-      case TSeamKey::Up: QTest::keyClick(target, Qt::Key_Up); break;
-      case TSeamKey::Down: QTest::keyClick(target, Qt::Key_Down); break;
-      case TSeamKey::Left: QTest::keyClick(target, Qt::Key_Left); break;
-      case TSeamKey::Right: QTest::keyClick(target, Qt::Key_Right); break;
-      case TSeamKey::Space: QTest::keyClick(target, Qt::Key_Space); break;
-      case TSeamKey::Return: QTest::keyClick(target, Qt::Key_Return); break;
+      case TNativeKey::Tab: QTest::keyClick(target, Qt::Key_Tab); break;
+      case TNativeKey::ShiftTab: QTest::keyClick(target, Qt::Key_Backtab, Qt::ShiftModifier); break;
+      case TNativeKey::Up: QTest::keyClick(target, Qt::Key_Up); break;
+      case TNativeKey::Down: QTest::keyClick(target, Qt::Key_Down); break;
+      case TNativeKey::Left: QTest::keyClick(target, Qt::Key_Left); break;
+      case TNativeKey::Right: QTest::keyClick(target, Qt::Key_Right); break;
+      case TNativeKey::Space: QTest::keyClick(target, Qt::Key_Space); break;
+      case TNativeKey::Return: QTest::keyClick(target, Qt::Key_Return); break;
     }
   }
 
@@ -93,7 +94,10 @@ class TQtSeamDriver : public ISeamDriver {
     return true;
   }
 
-  INativeControl* Focused() override { return ControlOfWidget(QApplication::focusWidget()); }
+  INativeControl* Focused() override {
+    AwaitActiveWindow();
+    return ControlOfWidget(QApplication::focusWidget());
+  }
 
   bool ShowsChecked(const TRadioGroup& group, int index) override { return ItemWidget(group, index)->isChecked(); }
 
@@ -106,6 +110,7 @@ class TQtSeamDriver : public ISeamDriver {
       if (preselected != nullptr) *preselected = MakeColor(dialog.currentColor().red(), dialog.currentColor().green(),
                                                            dialog.currentColor().blue());
       if (whileOpen) whileOpen();
+      if (!dialog.isVisible()) return;
       if (!choice) return dialog.reject();
       dialog.setCurrentColor(QColor(RedOf(*choice), GreenOf(*choice), BlueOf(*choice)));
       dialog.accept();
@@ -125,7 +130,7 @@ class TQtSeamDriver : public ISeamDriver {
     WhenShown<QMessageBox>([=](QMessageBox& box) {
       EXPECT_EQ(box.icon(), QMessageBox::Critical);
       seen(box.windowTitle().toStdString(), box.text().toStdString());
-      box.button(QMessageBox::Ok)->click();
+      if (box.isVisible()) box.button(QMessageBox::Ok)->click();
     });
   }
 
@@ -153,6 +158,17 @@ class TQtSeamDriver : public ISeamDriver {
     const QIcon icon = WindowWidget()->windowIcon();
     const QList<QSize> sizes = icon.availableSizes();
     return sizes.isEmpty() ? TPixelBuffer{} : FromImage(icon.pixmap(sizes.front()).toImage());
+  }
+
+ private:
+  // Keys go to the active window. The offscreen platform has no window
+  // manager to activate the window again once a dialog over it has closed:
+  // the user does, as with a click on its title bar.
+  static void AwaitActiveWindow() {
+    QWidget* window = WindowWidget();
+    if (QApplication::activeModalWidget() != nullptr || window->isActiveWindow()) return;
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "the window did not become active";
   }
 };
 

@@ -158,16 +158,16 @@ class TLoopScript : private INativeEventSink {
   std::unique_ptr<INativeTimer> Start;
 };
 
-const char* KeyName(TSeamKey key) {
+const char* KeyName(TNativeKey key) {
   switch (key) {
-    case TSeamKey::Tab:
-    case TSeamKey::ShiftTab: return "Tab";
-    case TSeamKey::Up: return "ArrowUp";
-    case TSeamKey::Down: return "ArrowDown";
-    case TSeamKey::Left: return "ArrowLeft";
-    case TSeamKey::Right: return "ArrowRight";
-    case TSeamKey::Space: return " ";
-    case TSeamKey::Return: return "Enter";
+    case TNativeKey::Tab:
+    case TNativeKey::ShiftTab: return "Tab";
+    case TNativeKey::Up: return "ArrowUp";
+    case TNativeKey::Down: return "ArrowDown";
+    case TNativeKey::Left: return "ArrowLeft";
+    case TNativeKey::Right: return "ArrowRight";
+    case TNativeKey::Space: return " ";
+    case TNativeKey::Return: return "Enter";
   }
   return "";
 }
@@ -192,8 +192,8 @@ class TWebSeamDriver : public ISeamDriver {
     DeliverQueued();
   }
 
-  void PressKey(TSeamKey key) override {
-    wc_test_key(KeyName(key), key == TSeamKey::ShiftTab, false);
+  void PressKey(TNativeKey key) override {
+    wc_test_key(KeyName(key), key == TNativeKey::ShiftTab, false);
     DeliverQueued();
   }
 
@@ -224,6 +224,7 @@ class TWebSeamDriver : public ISeamDriver {
     Watch.WhenOpen("wc-colour-dialog", [=] {
       if (preselected != nullptr) *preselected = ColorFromPageRgb(wc_test_dialog_colour());
       if (whileOpen) whileOpen();
+      if (wc_test_dialog_open("wc-colour-dialog") == 0) return;
       if (choice) wc_test_dialog_type_colour(PageRgb(*choice));
       wc_test_dialog_press("wc-colour-dialog", choice ? "wc-ok" : "wc-cancel");
     });
@@ -243,7 +244,7 @@ class TWebSeamDriver : public ISeamDriver {
       std::array<char, 1024> text{};
       wc_test_error_box(caption.data(), text.data(), static_cast<int>(caption.size()));
       seen(caption.data(), text.data());
-      wc_test_dialog_press("wc-error-box", "wc-ok");
+      if (wc_test_dialog_open("wc-error-box") > 0) wc_test_dialog_press("wc-error-box", "wc-ok");
     });
   }
 

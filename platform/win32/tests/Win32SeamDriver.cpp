@@ -23,16 +23,16 @@ void CALLBACK RunLoopScript(HWND, UINT, UINT_PTR timer, DWORD) {
   script();
 }
 
-WORD VirtualKeyOf(TSeamKey key) {
+WORD VirtualKeyOf(TNativeKey key) {
   switch (key) {
-    case TSeamKey::Tab:
-    case TSeamKey::ShiftTab: return VK_TAB;
-    case TSeamKey::Up: return VK_UP;
-    case TSeamKey::Down: return VK_DOWN;
-    case TSeamKey::Left: return VK_LEFT;
-    case TSeamKey::Right: return VK_RIGHT;
-    case TSeamKey::Space: return VK_SPACE;
-    case TSeamKey::Return: return VK_RETURN;
+    case TNativeKey::Tab:
+    case TNativeKey::ShiftTab: return VK_TAB;
+    case TNativeKey::Up: return VK_UP;
+    case TNativeKey::Down: return VK_DOWN;
+    case TNativeKey::Left: return VK_LEFT;
+    case TNativeKey::Right: return VK_RIGHT;
+    case TNativeKey::Space: return VK_SPACE;
+    case TNativeKey::Return: return VK_RETURN;
   }
   return VK_SPACE;
 }
@@ -53,7 +53,7 @@ class TWin32SeamDriver : public ISeamDriver {
 
   void ClickNative(INativeControl& control) override { SendMessageW(HandleOf(&control), BM_CLICK, 0, 0); }
 
-  void PressKey(TSeamKey key) override { PressVirtualKey(VirtualKeyOf(key), key == TSeamKey::ShiftTab); }
+  void PressKey(TNativeKey key) override { PressVirtualKey(VirtualKeyOf(key), key == TNativeKey::ShiftTab); }
 
   // The characters the keyboard makes of Alt+letter and of the letter
   // alone, which the dialog manager takes for accelerators.
@@ -94,6 +94,7 @@ class TWin32SeamDriver : public ISeamDriver {
                                  static_cast<std::uint8_t>(GetDlgItemInt(dialog, kBlueField, nullptr, FALSE)));
       }
       if (whileOpen) whileOpen();
+      if (!IsWindowVisible(dialog)) return;
       if (!choice) {
         SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
         return;
@@ -121,7 +122,7 @@ class TWin32SeamDriver : public ISeamDriver {
   void AnswerNextErrorBox(std::function<void(const std::string&, const std::string&)> seen) override {
     WhenDialogShown(IsMessageBox, [=](HWND box) {
       seen(WindowText(box), WindowText(GetDlgItem(box, 0xFFFF)));
-      SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+      if (IsWindowVisible(box)) SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
     });
   }
 
