@@ -1,6 +1,6 @@
 // Windows errors as the errno texts of the C library; the system's own text
 // for the rest.
-#include "tools/WideText.h"
+#include "platform/core/WideText.h"
 #include "tools/WindowsErrors.h"
 
 #include <cerrno>
@@ -33,7 +33,7 @@ std::string ErrorText(DWORD code) {
   const DWORD length =
       FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string said = length > 0 ? Utf8FromUtf16(std::wstring_view(text, length)) : std::string();
+  std::string said = length > 0 ? Utf8FromWide(std::wstring_view(text, length)) : std::string();
   LocalFree(text);
   // The system's text ends with a full stop and a line end; a message goes on.
   while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == '.')) said.pop_back();

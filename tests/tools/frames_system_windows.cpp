@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frames_system.h"
-#include "tools/WideText.h"
+#include "platform/core/WideText.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::wstring ProgramBesideTests(const char* relative) {
   const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::wstring path(self, length);
   path.erase(path.find_last_of(L"\\/") + 1);
-  for (wchar_t c : Utf16FromUtf8(relative)) path += c == L'/' ? L'\\' : c;
+  for (wchar_t c : WideFromUtf8(relative)) path += c == L'/' ? L'\\' : c;
   return path;
 }
 
@@ -63,8 +63,8 @@ struct TChild {
     startup.hStdOutput = nothing;
     startup.hStdError = errWrite;
     std::wstring commandLine = QuotedArgument(program);
-    for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(Utf16FromUtf8(argument));
-    const std::wstring directory = Utf16FromUtf8(folder);
+    for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(WideFromUtf8(argument));
+    const std::wstring directory = WideFromUtf8(folder);
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, flags | CREATE_UNICODE_ENVIRONMENT,
                         nullptr, directory.c_str(), &startup, &Info)) {
       ADD_FAILURE() << "cannot start the program: error " << GetLastError();
@@ -183,7 +183,7 @@ struct TPartWayFailure::TState {
 };
 
 TPartWayFailure::TPartWayFailure(const std::string& target) : State(std::make_unique<TState>()) {
-  State->File = CreateFileW(Utf16FromUtf8(target).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  State->File = CreateFileW(WideFromUtf8(target).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, 0, nullptr);
   if (State->File == INVALID_HANDLE_VALUE) ADD_FAILURE() << "cannot hold " << target << " open: " << GetLastError();
 }
