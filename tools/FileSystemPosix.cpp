@@ -1,0 +1,126 @@
+// Files on POSIX systems: links read one at a time, files told apart by
+// device and inode.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "tools/FileNames.h"
+#include "tools/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// As many links as the system itself follows in one name.
+constexpr int kMaxLinks = 40;
+
+bool Fail(std::string& error, int code = errno) {
+  error = std::strerror(code);
+  return false;
+}
+
+}  // namespace
+
+std::FILE* OpenForReading(const fs::path& path) { return std::fopen(path.c_str(), "rb"); }
+
+bool FollowLinks(const fs::path& path, fs::path& target, std::string& error) {
+  target = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
+    std::error_code read;
+    const fs::path next = fs::read_symlink(target, read);
+    if (read) {
+      error = read.message();
+      return false;
+    }
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return Fail(error, ELOOP);
+}
+
+bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
+  found = TTarget{};
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0) return errno == ENOENT || Fail(error);
+  if (S_ISDIR(status.st_mode)) {
+    found.Kind = TTargetKind::Directory;
+    return true;
+  }
+  const int file = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (file < 0 || ::fstat(file, &status) != 0) {
+    Fail(error);
+    if (file >= 0) ::close(file);
+    return false;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    found.Kind = TTargetKind::InPlace;
+    found.Handle = file;
+    return true;
+  }
+  ::close(file);
+  found.Kind = TTargetKind::File;
+  found.Mode = {status.st_mode & 07777u, status.st_uid, status.st_gid};
+  return true;
+}
+
+TCreated CreateExclusive(const fs::path& name, bool isPrivate, TFileHandle& file, std::string& error) {
+  file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, isPrivate ? 0600 : 0666);
+  if (file >= 0) return TCreated::Made;
+  const bool taken = errno == EEXIST;
+  Fail(error);
+  return taken ? TCreated::Taken : TCreated::Failed;
+}
+
+bool WriteAll(TFileHandle file, std::string_view bytes, std::string& error) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(static_cast<int>(file), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return Fail(error);
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// The owner where the system allows it (the group, at least, for a member
+// of it), then the permission bits, which a change of owner may clear.
+bool CopyMode(TFileHandle file, const TFileMode& mode, std::string& error) {
+  const int descriptor = static_cast<int>(file);
+  if (::fchown(descriptor, mode.Owner, mode.Group) != 0) (void)::fchown(descriptor, static_cast<uid_t>(-1), mode.Group);
+  return ::fchmod(descriptor, static_cast<mode_t>(mode.Bits)) == 0 || Fail(error);
+}
+
+bool FlushToDisk(TFileHandle file, std::string& error) { return ::fsync(static_cast<int>(file)) == 0 || Fail(error); }
+
+bool CloseFile(TFileHandle file, std::string& error) { return ::close(static_cast<int>(file)) == 0 || Fail(error); }
+
+bool RenameOver(const fs::path& from, const fs::path& to, std::string& error) {
+  return ::rename(from.c_str(), to.c_str()) == 0 || Fail(error);
+}
+
+void RemoveFile(const fs::path& name) { ::unlink(name.c_str()); }
+
+void SyncFolder(const fs::path& folder) {
+  const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (file < 0) return;
+  (void)::fsync(file);
+  ::close(file);
+}
+
+bool IdentifyFile(const fs::path& path, TFileIdentity& identity, bool& missing) {
+  struct stat status {};
+  missing = false;
+  if (::stat(path.c_str(), &status) != 0) {
+    missing = errno == ENOENT;
+    return false;
+  }
+  identity = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+  return true;
+}
+
+fs::path::string_type ComparableName(const fs::path& name) { return name.native(); }
