@@ -27,13 +27,14 @@ enum class TTargetKind {
   Missing,    // nothing yet
   Directory,  // never written
   File,       // a regular file, to be replaced whole
-  InPlace,    // a device or a pipe
+  InPlace,    // a device, a pipe, a socket, or a descriptor of this process
 };
 
 struct TTarget {
   TTargetKind Kind = TTargetKind::Missing;
   TFileMode Mode;                // of a File
   TFileHandle Handle = kNoFile;  // of an InPlace target, open for writing
+  bool Borrowed = false;         // the handle is one this process had open
 };
 
 // Looks at target (its links followed already) and opens it as writing it

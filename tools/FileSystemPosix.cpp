@@ -1,5 +1,5 @@
 // Files on POSIX systems: links read one at a time, files told apart by
-// device and inode.
+// device and inode, and this process's own descriptors written as they are.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +24,29 @@ bool Fail(std::string& error, int code = errno) {
   return false;
 }
 
+bool SameStatus(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// The descriptor a name stands for when it is one of this process's own:
+// a link in /proc/self/fd, where /dev/stdout and /dev/fd/N lead. Such a
+// name is written through the descriptor itself, as a shell writes
+// "> /dev/stdout": opened anew it would name no file at all for a pipe or a
+// socket, and for a file it would be read from its start and replaced under
+// the descriptor, losing what the descriptor wrote. The number may be of
+// no open descriptor. -1 for any other name.
+int OwnDescriptor(const fs::path& name) {
+  const std::string number = name.filename().string();
+  if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) return -1;
+  struct stat folder {};
+  if (::stat(FolderOf(name).c_str(), &folder) != 0) return -1;
+  for (const char* own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+    struct stat descriptors {};
+    if (::stat(own, &descriptors) == 0 && SameStatus(descriptors, folder)) return std::stoi(number);
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::FILE* OpenForReading(const fs::path& path) { return std::fopen(path.c_str(), "rb"); }
@@ -32,7 +55,7 @@ bool FollowLinks(const fs::path& path, fs::path& target, std::string& error) {
   target = path;
   for (int links = 0; links <= kMaxLinks; ++links) {
     struct stat status {};
-    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return true;
+    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || OwnDescriptor(target) >= 0) return true;
     std::error_code read;
     const fs::path next = fs::read_symlink(target, read);
     if (read) {
@@ -46,6 +69,13 @@ bool FollowLinks(const fs::path& path, fs::path& target, std::string& error) {
 
 bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
   found = TTarget{};
+  if (const int descriptor = OwnDescriptor(target); descriptor >= 0) {
+    if (::fcntl(descriptor, F_GETFD) < 0) return Fail(error);
+    found.Kind = TTargetKind::InPlace;
+    found.Handle = descriptor;
+    found.Borrowed = true;
+    return true;
+  }
   struct stat status {};
   if (::stat(target.c_str(), &status) != 0) return errno == ENOENT || Fail(error);
   if (S_ISDIR(status.st_mode)) {

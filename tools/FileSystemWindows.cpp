@@ -2,6 +2,8 @@
 // apart by volume and file index, attributes for modes.
 #include <windows.h>
 
+#include <string>
+
 #include "tools/FileNames.h"
 #include "tools/FileSystem.h"
 #include "tools/WindowsErrors.h"
@@ -24,6 +26,31 @@ bool Fail(std::string& error, DWORD code = GetLastError()) {
 }
 
 HANDLE HandleOf(TFileHandle file) { return reinterpret_cast<HANDLE>(file); }
+
+// The standard stream a name stands for as POSIX systems spell it
+// (/dev/stdout, /dev/fd/1, /proc/self/fd/1), as a Linux shell gives a
+// program under Wine: Wine would open its own Linux descriptors under those
+// names, which it has pointed at /dev/null. The handle, or
+// INVALID_HANDLE_VALUE for a number that is no standard stream's; nullptr
+// for any other name.
+HANDLE StandardStreamNamed(const fs::path& path) {
+  static constexpr const wchar_t* kNames[] = {L"/dev/stdin", L"/dev/stdout", L"/dev/stderr"};
+  const auto stream = [](int number) {
+    static constexpr DWORD kStreams[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    const HANDLE handle = number < 3 ? GetStdHandle(kStreams[number]) : nullptr;
+    return handle != nullptr ? handle : INVALID_HANDLE_VALUE;
+  };
+  const std::wstring name = path.generic_wstring();
+  for (int number = 0; number < 3; ++number) {
+    if (name == kNames[number]) return stream(number);
+  }
+  for (const std::wstring folder : {L"/dev/fd/", L"/proc/self/fd/"}) {
+    const std::wstring number = name.substr(0, folder.size()) == folder ? name.substr(folder.size()) : L"";
+    if (number.empty() || number.size() > 9 || number.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
+    return stream(std::stoi(number));
+  }
+  return nullptr;
+}
 
 // The file or folder itself, for its identity or its final name; a folder
 // opens only with backup semantics.
@@ -72,6 +99,13 @@ bool FollowLinks(const fs::path& path, fs::path& target, std::string& error) {
 // file; and a device is written through this very handle.
 bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
   found = TTarget{};
+  if (const HANDLE stream = StandardStreamNamed(target); stream != nullptr) {
+    if (stream == INVALID_HANDLE_VALUE) return Fail(error, ERROR_INVALID_HANDLE);
+    found.Kind = TTargetKind::InPlace;
+    found.Handle = reinterpret_cast<TFileHandle>(stream);
+    found.Borrowed = true;
+    return true;
+  }
   const DWORD attributes = GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     found.Kind = TTargetKind::Directory;
@@ -145,6 +179,9 @@ bool IdentifyHandle(HANDLE file, TFileIdentity& identity) {
 
 bool IdentifyFile(const fs::path& path, TFileIdentity& identity, bool& missing) {
   missing = false;
+  if (const HANDLE stream = StandardStreamNamed(path); stream != nullptr) {
+    return stream != INVALID_HANDLE_VALUE && IdentifyHandle(stream, identity);
+  }
   const HANDLE file = OpenToLookAt(path);
   if (file == INVALID_HANDLE_VALUE) {
     missing = GetLastError() == ERROR_FILE_NOT_FOUND;

@@ -3,6 +3,7 @@
 // it, and whatever fails or interrupts the writing leaves what was there.
 #include "tools/OutputFile.h"
 
+#include <cstdio>
 #include <random>
 
 #include "tools/FileNames.h"
@@ -18,11 +19,14 @@ namespace {
 // Names tried for the new contents before giving up.
 constexpr int kAttempts = 100;
 
-// A device or a pipe: nothing to replace.
+// A device, a pipe, a socket or a descriptor of this process: nothing to
+// replace. What the program's own streams hold goes out first, since the
+// target may be one of them.
 bool WriteInPlace(const TTarget& target, std::string_view bytes, std::string& error) {
+  std::fflush(nullptr);
   bool written = WriteAll(target.Handle, bytes, error);
   std::string closing;
-  if (!CloseFile(target.Handle, closing) && written) {
+  if (!target.Borrowed && !CloseFile(target.Handle, closing) && written) {
     error = closing;
     written = false;
   }
