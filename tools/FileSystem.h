@@ -63,6 +63,11 @@ void RemoveFile(const std::filesystem::path& name);
 // Makes a rename in folder last (on Windows the move itself writes through).
 void SyncFolder(const std::filesystem::path& folder);
 
+// Whether a name is short enough for its folder, as the system counts
+// (bytes on POSIX systems, UTF-16 units on Windows); false with the
+// system's reason if not.
+bool NameFits(const std::filesystem::path& name, std::string& error);
+
 // A file as the system tells files apart, by whatever name it is reached:
 // its volume and its index there.
 struct TFileIdentity {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -140,6 +141,12 @@ void SyncFolder(const fs::path& folder) {
   if (file < 0) return;
   (void)::fsync(file);
   ::close(file);
+}
+
+bool NameFits(const fs::path& name, std::string& error) {
+  const long most = ::pathconf(FolderOf(name).c_str(), _PC_NAME_MAX);
+  const size_t room = most > 0 ? static_cast<size_t>(most) : NAME_MAX;
+  return name.filename().native().size() <= room || Fail(error, ENAMETOOLONG);
 }
 
 bool IdentifyFile(const fs::path& path, TFileIdentity& identity, bool& missing) {

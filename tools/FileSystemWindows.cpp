@@ -19,6 +19,9 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // superuser): it then stays read-only.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+// The longest name in a folder, in UTF-16 units, on every file system
+// Windows writes.
+constexpr size_t kMaxNameLength = 255;
 
 bool Fail(std::string& error, DWORD code = GetLastError()) {
   error = ErrorText(code);
@@ -168,6 +171,10 @@ void RemoveFile(const fs::path& name) {
 }
 
 void SyncFolder(const fs::path&) {}
+
+bool NameFits(const fs::path& name, std::string& error) {
+  return name.filename().native().size() <= kMaxNameLength || Fail(error, ERROR_FILENAME_EXCED_RANGE);
+}
 
 bool IdentifyHandle(HANDLE file, TFileIdentity& identity) {
   BY_HANDLE_FILE_INFORMATION information{};

@@ -33,6 +33,19 @@ bool WriteInPlace(const TTarget& target, std::string_view bytes, std::string& er
   return written;
 }
 
+// NAME plus suffix beside the target; NAME cut short, a character at a
+// time, where the whole would be longer than the folder takes a name.
+fs::path UnfinishedName(const fs::path& target, const std::string& suffix) {
+  std::string name = Utf8FromPath(target.filename());
+  std::string ignored;
+  for (;;) {
+    const fs::path candidate = target.parent_path() / PathFromUtf8(name + suffix);
+    if (name.empty() || NameFits(candidate, ignored)) return candidate;
+    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) name.pop_back();
+    if (!name.empty()) name.pop_back();
+  }
+}
+
 // A file made for the new contents alone, never one that exists nor one a
 // link leads to: first as NAME.part-ID, which no other process running
 // uses, then, if an old one is in the way, under random names. It is
@@ -41,8 +54,7 @@ bool CreateBeside(const fs::path& target, bool isPrivate, fs::path& name, TFileH
   std::random_device random;
   const std::string own = ".part-" + OwnProcessId();
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    name = target;
-    name += attempt == 0 ? own : own + "-" + std::to_string(random() % 1000000);
+    name = UnfinishedName(target, attempt == 0 ? own : own + "-" + std::to_string(random() % 1000000));
     const TInterruptionsHeld held;
     const TCreated created = CreateExclusive(name, isPrivate, file, error);
     if (created == TCreated::Made) MarkUnfinished(&name);
@@ -56,7 +68,10 @@ bool CreateBeside(const fs::path& target, bool isPrivate, fs::path& name, TFileH
 bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string& error) {
   fs::path target;
   TTarget found;
-  if (!FollowLinks(PathFromUtf8(path), target, error) || !OpenTarget(target, found, error)) return false;
+  if (!FollowLinks(PathFromUtf8(path), target, error) || !NameFits(target, error) ||
+      !OpenTarget(target, found, error)) {
+    return false;
+  }
   switch (found.Kind) {
     case TTargetKind::Directory: error = "it is a directory"; return false;
     case TTargetKind::InPlace: return WriteInPlace(found, bytes, error);
