@@ -1,6 +1,7 @@
 // This process among files: its id, which the names of its unfinished
 // files carry, and the file one of its streams reads. One source file a
-// system.
+// system, node's among them: a WebAssembly program there shares one made-up
+// id with every other, and its standard streams are node's.
 #pragma once
 
 #include <cstdio>
