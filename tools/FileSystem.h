@@ -69,11 +69,21 @@ void SyncFolder(const std::filesystem::path& folder);
 bool NameFits(const std::filesystem::path& name, std::string& error);
 
 // A file as the system tells files apart, by whatever name it is reached:
-// its volume and its index there.
+// its volume and its index there. Where the system will not tell the volume
+// (Wine, of a standard stream a Linux shell gave it), the time of the last
+// write and the size, to the system's finest, stand in for it.
 struct TFileIdentity {
   std::uint64_t Volume = 0;
   std::uint64_t Index = 0;
-  bool operator==(const TFileIdentity&) const = default;
+  bool VolumeKnown = true;
+  std::int64_t Written = 0;
+  std::uint64_t Size = 0;
+
+  bool operator==(const TFileIdentity& other) const {
+    if (Index != other.Index) return false;
+    if (VolumeKnown && other.VolumeKnown) return Volume == other.Volume;
+    return Written == other.Written && Size == other.Size;
+  }
 };
 
 // The file or folder path names, through links; false if it cannot be

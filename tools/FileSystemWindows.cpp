@@ -2,6 +2,7 @@
 // apart by volume and file index, attributes for modes.
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 
 #include "tools/FileNames.h"
@@ -178,9 +179,27 @@ bool NameFits(const fs::path& name, std::string& error) {
 
 bool IdentifyHandle(HANDLE file, TFileIdentity& identity) {
   BY_HANDLE_FILE_INFORMATION information{};
-  if (GetFileInformationByHandle(file, &information) == 0) return false;
-  identity = {information.dwVolumeSerialNumber,
-              std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow};
+  if (GetFileInformationByHandle(file, &information) != 0) {
+    identity = {information.dwVolumeSerialNumber,
+                std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow, true,
+                std::int64_t{information.ftLastWriteTime.dwHighDateTime} << 32 | information.ftLastWriteTime.dwLowDateTime,
+                std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow};
+    return true;
+  }
+  // Asked one by one, as Wine answers them for a handle it made from a
+  // Linux descriptor: the index, but no volume.
+  FILE_ID_INFO id{};
+  FILE_BASIC_INFO basic{};
+  FILE_STANDARD_INFO standard{};
+  if (!GetFileInformationByHandleEx(file, FileIdInfo, &id, sizeof id) ||
+      !GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
+      !GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard)) {
+    return false;
+  }
+  std::uint64_t index = 0;
+  std::memcpy(&index, id.FileId.Identifier, sizeof index);
+  identity = {id.VolumeSerialNumber, index, id.VolumeSerialNumber != 0, basic.LastWriteTime.QuadPart,
+              static_cast<std::uint64_t>(standard.EndOfFile.QuadPart)};
   return true;
 }
 

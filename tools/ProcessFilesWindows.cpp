@@ -1,5 +1,6 @@
 // This process among files on Windows: its id, and a stream's file by
-// volume and index.
+// volume and index (or, where Wine will not tell the volume, by what stands
+// in for it).
 #include <windows.h>
 
 #include <io.h>
