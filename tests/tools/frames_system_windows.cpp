@@ -132,7 +132,16 @@ struct THeldFrames::TProcess : TChild {
   std::string Said;  // its standard error so far
 };
 
-THeldFrames::THeldFrames(const std::vector<std::string>& arguments, const std::string& folder)
+// Ctrl+C ignored by whoever starts a program stays ignored by the system
+// itself, whatever handler the program adds; and no other console event
+// would end the program afterwards under Wine.
+std::vector<TIgnoredInterruption> IgnoredInterruptions() { return {{"CtrlC", {"CtrlC", CTRL_C_EVENT}, {"CtrlC", CTRL_C_EVENT}}}; }
+
+const char* WhyNoIgnoredInterruptions() {
+  return "an ignored Ctrl+C stays ignored by the system itself, and nothing else would end the program here";
+}
+
+THeldFrames::THeldFrames(const std::vector<std::string>& arguments, const std::string& folder, const TInterruption*)
     : Process(std::make_unique<TProcess>(ProgramBesideTests(WIRECUBE_FRAMES_HOLDING), arguments, folder,
                                          CREATE_NEW_CONSOLE)) {}
 
@@ -174,6 +183,10 @@ std::FILE* PipeWithoutReader() {
 }
 
 std::string ThisProcessId() { return std::to_string(GetCurrentProcessId()); }
+
+bool ReplacesOpenFiles() { return false; }
+
+const char* WhyNoUmask() { return "Windows gives new files no mode from a mask"; }
 
 // Another program reads the file and lets others read and write it, but not
 // remove or replace it: the new contents are written beside it, and
