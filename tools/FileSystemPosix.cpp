@@ -12,6 +12,7 @@
 
 #include "tools/FileNames.h"
 #include "tools/FileSystem.h"
+#include "tools/InPlaceWrites.h"
 
 namespace fs = std::filesystem;
 
@@ -90,6 +91,7 @@ bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
     return false;
   }
   if (!S_ISREG(status.st_mode)) {
+    WriteWithoutOffset(file);
     found.Kind = TTargetKind::InPlace;
     found.Handle = file;
     return true;
