@@ -114,7 +114,7 @@ TEST(FramesOutputFile, NamesAsLongAsAFolderTakesAreWrittenAndLongerOnesRefused) 
   const std::string tooLong = folder / (std::string(252, 'n') + ".png");
   const TFramesRun run = RunFrames({"--script", "start; tick", "--png", tooLong});
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(tooLong) + ": File name too long\n");
+  EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(tooLong) + ": " + NameTooLong() + "\n");
   EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 

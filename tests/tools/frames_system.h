@@ -96,6 +96,9 @@ std::string ThisProcessId();
 // Whether the system lets a file that another stream has open be replaced.
 bool ReplacesOpenFiles();
 
+// How the system says that a name is too long for its folder.
+const char* NameTooLong();
+
 // A mode a file may have, as this system gives files modes: permission
 // bits on POSIX systems, attributes on Windows.
 struct TFileModeCase {

@@ -40,6 +40,9 @@ std::string ThisProcessId() { return std::to_string(static_cast<long long>(EM_AS
 
 bool ReplacesOpenFiles() { return true; }
 
+// In the words of Emscripten's C library.
+const char* NameTooLong() { return "Filename too long"; }
+
 const char* WhyNoUmask() { return "under node new files get node's own umask, which a test cannot set from here"; }
 
 struct TPartWayFailure::TState {};

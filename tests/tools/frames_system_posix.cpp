@@ -178,6 +178,8 @@ std::string ThisProcessId() { return std::to_string(::getpid()); }
 
 bool ReplacesOpenFiles() { return true; }
 
+const char* NameTooLong() { return "File name too long"; }
+
 const char* WhyNoUmask() { return nullptr; }
 
 // Room for the frame records of a short script, not for the picture after

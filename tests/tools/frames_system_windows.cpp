@@ -186,6 +186,9 @@ std::string ThisProcessId() { return std::to_string(GetCurrentProcessId()); }
 
 bool ReplacesOpenFiles() { return false; }
 
+// In Linux's words, as every Windows error the driver passes on.
+const char* NameTooLong() { return "File name too long"; }
+
 const char* WhyNoUmask() { return "Windows gives new files no mode from a mask"; }
 
 // Another program reads the file and lets others read and write it, but not
