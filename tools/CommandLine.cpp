@@ -175,8 +175,9 @@ Options:
                       --png would write).
 )") + gifNote + R"(                      An existing FILE is replaced only by a complete new
                       file, which keeps its mode; a link is followed, a file
-                      you may not write is refused. Neither FILE may be the
-                      script file or the other FILE.
+                      you may not write is refused. A device, a pipe or a
+                      stream's name (/dev/stdout) is written as it is.
+                      Neither FILE may be the script file or the other FILE.
   --version           print the version
   -h, --help          show this help
 

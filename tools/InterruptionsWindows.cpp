@@ -15,8 +15,12 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
   // Held until the end: the main thread never again touches the file.
   AcquireSRWLockExclusive(&Lock);
   // The file is open for writing, shared for removal: it goes once closed,
-  // which ending the program does.
-  if (Unfinished != nullptr) DeleteFileW(Unfinished);
+  // which ending the program does. It may have been made read-only already,
+  // as the file it replaces is, and that would keep it.
+  if (Unfinished != nullptr) {
+    SetFileAttributesW(Unfinished, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(Unfinished);
+  }
   // At once, as a signal would: the main thread may hold the C runtime's
   // locks, which a normal exit would wait for.
   TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/WideText.h"
 #include "tools/TextOutput.h"
-#include "tools/WideText.h"
 #include "tools/WindowsErrors.h"
 
 namespace {
@@ -20,7 +20,7 @@ HANDLE ConsoleOf(std::FILE* stream) {
 }
 
 bool WriteToConsole(HANDLE console, std::string_view text) {
-  const std::wstring characters = Utf16FromUtf8(text);
+  const std::wstring characters = WideFromUtf8(text);
   for (size_t at = 0; at < characters.size();) {
     DWORD written = 0;
     if (!WriteConsoleW(console, characters.data() + at, static_cast<DWORD>(characters.size() - at), &written, nullptr)) {

@@ -1,39 +1,49 @@
-// Windows errors as the errno texts of the C library; the system's own text
-// for the rest.
-#include "tools/WideText.h"
+// Windows errors as Linux's C library says them; the system's own text for
+// the rest.
+#include "platform/core/WideText.h"
 #include "tools/WindowsErrors.h"
-
-#include <cerrno>
-#include <cstring>
 
 namespace {
 
-struct TErrno {
+struct TSaid {
   DWORD Code;
-  int Errno;
+  const char* Text;
 };
 
-// The system's codes as the C runtime's errno names them.
-constexpr TErrno kErrnos[] = {
-    {ERROR_FILE_NOT_FOUND, ENOENT},      {ERROR_PATH_NOT_FOUND, ENOENT},   {ERROR_INVALID_DRIVE, ENOENT},
-    {ERROR_ACCESS_DENIED, EACCES},       {ERROR_SHARING_VIOLATION, EACCES}, {ERROR_LOCK_VIOLATION, EACCES},
-    {ERROR_WRITE_PROTECT, EROFS},        {ERROR_DISK_FULL, ENOSPC},        {ERROR_HANDLE_DISK_FULL, ENOSPC},
-    {ERROR_BROKEN_PIPE, EPIPE},          {ERROR_NO_DATA, EPIPE},           {ERROR_FILE_EXISTS, EEXIST},
-    {ERROR_ALREADY_EXISTS, EEXIST},      {ERROR_NOT_ENOUGH_MEMORY, ENOMEM}, {ERROR_OUTOFMEMORY, ENOMEM},
-    {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG}, {ERROR_DIRECTORY, ENOTDIR}, {ERROR_CANT_RESOLVE_FILENAME, ELOOP},
+// The system's codes in the words of the errno Linux gives for them.
+constexpr TSaid kSaid[] = {
+    {ERROR_FILE_NOT_FOUND, "No such file or directory"},
+    {ERROR_PATH_NOT_FOUND, "No such file or directory"},
+    {ERROR_INVALID_DRIVE, "No such file or directory"},
+    {ERROR_ACCESS_DENIED, "Permission denied"},
+    {ERROR_SHARING_VIOLATION, "Permission denied"},
+    {ERROR_LOCK_VIOLATION, "Permission denied"},
+    {ERROR_WRITE_PROTECT, "Read-only file system"},
+    {ERROR_DISK_FULL, "No space left on device"},
+    {ERROR_HANDLE_DISK_FULL, "No space left on device"},
+    {ERROR_BROKEN_PIPE, "Broken pipe"},
+    {ERROR_NO_DATA, "Broken pipe"},
+    {ERROR_FILE_EXISTS, "File exists"},
+    {ERROR_ALREADY_EXISTS, "File exists"},
+    {ERROR_NOT_ENOUGH_MEMORY, "Cannot allocate memory"},
+    {ERROR_OUTOFMEMORY, "Cannot allocate memory"},
+    {ERROR_FILENAME_EXCED_RANGE, "File name too long"},
+    {ERROR_DIRECTORY, "Not a directory"},
+    {ERROR_CANT_RESOLVE_FILENAME, "Too many levels of symbolic links"},
+    {ERROR_INVALID_HANDLE, "Bad file descriptor"},
 };
 
 }  // namespace
 
 std::string ErrorText(DWORD code) {
-  for (const TErrno& known : kErrnos) {
-    if (known.Code == code) return std::strerror(known.Errno);
+  for (const TSaid& known : kSaid) {
+    if (known.Code == code) return known.Text;
   }
   wchar_t* text = nullptr;
   const DWORD length =
       FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                      nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-  std::string said = length > 0 ? Utf8FromUtf16(std::wstring_view(text, length)) : std::string();
+  std::string said = length > 0 ? Utf8FromWide(std::wstring_view(text, length)) : std::string();
   LocalFree(text);
   // The system's text ends with a full stop and a line end; a message goes on.
   while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == '.')) said.pop_back();

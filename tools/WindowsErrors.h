@@ -1,4 +1,4 @@
-// Windows error codes said as the C library says them elsewhere, so that a
+// Windows error codes said as Linux's C library says them, so that a
 // message reads the same on every system ("No such file or directory",
 // "Broken pipe").
 #pragma once

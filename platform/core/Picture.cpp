@@ -36,12 +36,13 @@ std::uint64_t BitmapSize(std::string_view file) {
   const std::uint32_t infoSize = Field(file, 14, 4);
   const bool old = infoSize == 12;  // the first bitmap header, with 16-bit sizes
   const std::uint64_t width = old ? Field(file, 18, 2) : Field(file, 18, 4);
-  std::int64_t height = old ? Field(file, 20, 2) : static_cast<std::int32_t>(Field(file, 22, 4));
-  if (height < 0) height = -height;  // rows top down
+  // Signed in the later headers, where a negative height stores the rows
+  // top down; the old header's is unsigned.
+  const std::int64_t height = old ? std::int64_t{Field(file, 20, 2)} : static_cast<std::int32_t>(Field(file, 22, 4));
   const std::uint64_t bits = old ? Field(file, 24, 2) : Field(file, 28, 2);
   const std::uint64_t row = (width * bits + 31) / 32 * 4;
   const std::uint64_t start = std::max<std::uint64_t>(Field(file, 10, 4), 14 + std::uint64_t{infoSize});
-  return start + row * static_cast<std::uint64_t>(height);
+  return start + row * static_cast<std::uint64_t>(height < 0 ? -height : height);
 }
 
 }  // namespace

@@ -11,10 +11,7 @@
 #include <string_view>
 
 #include "platform/core/Backend.h"
-
-// The core's strings are UTF-8; the system's are UTF-16.
-std::wstring WideFromUtf8(std::string_view text);
-std::string Utf8FromWide(std::wstring_view text);
+#include "platform/core/WideText.h"  // the core's UTF-8, the system's UTF-16
 
 // A caption shown as it is: buttons and group boxes would take "&x" as a
 // mnemonic and hide the ampersand.

@@ -36,6 +36,17 @@ TEST(DecodePicture, GivesThePixelsTopRowFirst) {
   EXPECT_EQ(picture.Pixels, (std::vector<std::uint32_t>{0xff0000ff, 0xffffffff, 0xffff0000, 0xff00ff00}));
 }
 
+// The same rows stored top row first, as a height of -2 says.
+const std::string kTopDownBitmap = kBitmap.substr(0, 22) + std::string("\xfe\xff\xff\xff", 4) + kBitmap.substr(26);
+
+// A negative height is the same count of rows, stored the other way up.
+TEST(DecodePicture, ReadsATopDownBitmapTopRowFirst) {
+  const TPixelBuffer picture = DecodePicture(kTopDownBitmap);
+  EXPECT_EQ(picture.Width, 2);
+  EXPECT_EQ(picture.Height, 2);
+  EXPECT_EQ(picture.Pixels, (std::vector<std::uint32_t>{0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff}));
+}
+
 struct TShortBitmap {
   const char* Name;
   std::string Bytes;
@@ -68,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TShortBitmap{"LastByteMissing", kBitmap.substr(0, 69), "The picture is cut short: it has 69 of its 70 bytes"},
         TShortBitmap{"LastRowMissing", kBitmap.substr(0, 62), "The picture is cut short: it has 62 of its 70 bytes"},
+        TShortBitmap{"TopDownLastRowMissing", kTopDownBitmap.substr(0, 62),
+                     "The picture is cut short: it has 62 of its 70 bytes"},
         TShortBitmap{"OnlyTheHeader", kHeader, "The picture is cut short: it has 54 of its 70 bytes"},
         TShortBitmap{"HeaderCutInTheMiddle", kHeader.substr(0, 40), "The picture is cut short: it has 40 of its 70 bytes"},
         TShortBitmap{"NoPaletteNorPixels", kPaletteHeader, "The picture is cut short: it has 54 of its 66 bytes"}),

@@ -149,14 +149,61 @@ TEST(FramesFileNames, AnOutputOverTheScriptOnStandardInputIsRefused) {
     EXPECT_TRUE(run.Out.empty()) << "something played";
     EXPECT_TRUE(ReadFile(folder / "s.txt") == "start; tick") << "the script was overwritten";
   }
-  // Another file on standard input is only read.
-  std::FILE* in = OpenForReading(PathFromUtf8(folder / "other.txt"));
+}
+
+// Files that only look alike, each played and written as asked: names of
+// files not made yet in one folder, and standard input where the script is
+// not read from it.
+struct TDistinct {
+  const char* Name;
+  bool NeedsGif;
+  std::vector<std::string> Arguments;
+  const char* StandardInput;  // the file of the folder it reads
+  std::vector<std::string> Written;
+};
+
+void PrintTo(const TDistinct& d, std::ostream* os) { *os << d.Name; }
+
+class FramesDistinctFiles : public ::testing::TestWithParam<TDistinct> {};
+
+TEST_P(FramesDistinctFiles, ArePlayedAndEachWritten) {
+  const TDistinct& distinct = GetParam();
+  if (distinct.NeedsGif && !CanWriteGif()) GTEST_SKIP() << "this build writes no GIF files";
+  const TTestFolder folder;
+  WriteFile(folder / "s.txt", "start; tick");
+  WriteFile(folder / "other.txt", "start; tick");
+  std::vector<std::string> arguments;
+  for (const std::string& argument : distinct.Arguments) arguments.push_back(InFolder(folder, argument, false));
+  std::FILE* in = OpenForReading(PathFromUtf8(folder / distinct.StandardInput));
   ASSERT_NE(in, nullptr);
-  const TFramesRun run = RunFramesReading(in, {"--png", folder / "s.txt"});
+  const TFramesRun run = RunFramesReading(in, arguments);
   std::fclose(in);
+  EXPECT_FALSE(run.Out.empty()) << "nothing played: " << run.Err;
+  // Windows replaces no file that is open, as standard input holds it.
+  const auto& written = distinct.Written;
+  if (!ReplacesOpenFiles() && std::find(written.begin(), written.end(), distinct.StandardInput) != written.end()) {
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_TRUE(run.Err.ends_with(": Permission denied\n")) << run.Err;
+    return;
+  }
   EXPECT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
-  EXPECT_TRUE(IsPng(folder / "s.txt"));
+  for (const std::string& file : written) {
+    const std::string bytes = ReadFile(folder / file);
+    EXPECT_TRUE(bytes.rfind("\x89PNG", 0) == 0 || bytes.rfind("GIF89a", 0) == 0) << file << " was not written";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FramesFileNames, FramesDistinctFiles,
+    ::testing::Values(
+        TDistinct{"PictureAndAnimationAsTwoNewFiles", true,
+                  {"--script", "start; tick", "--png", "@a.png", "--gif", "@a.gif"}, "s.txt", {"a.png", "a.gif"}},
+        TDistinct{"AnotherFileOnStandardInput", false, {"--png", "@s.txt"}, "other.txt", {"s.txt"}},
+        TDistinct{"ScriptAsTextWhileStandardInputReadsTheOutput", false, {"--script", "start; tick", "--png", "@s.txt"},
+                  "s.txt", {"s.txt"}},
+        TDistinct{"ScriptFileWhileStandardInputReadsTheOutput", false,
+                  {"--script-file", "@other.txt", "--png", "@s.txt"}, "s.txt", {"s.txt"}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

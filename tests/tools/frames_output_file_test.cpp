@@ -9,11 +9,14 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "frames_system.h"
 #include "run_frames.h"
 #include "test_folder.h"
+#include "unfinished_name_spy.h"
+#include "tools/FileNames.h"
 #include "tools/GifFile.h"
 #include "tools/Quoting.h"
 
@@ -29,29 +32,25 @@ bool Linked(const fs::path& target, const fs::path& link) {
   return !made;
 }
 
+// The new contents are made beside the file, under a name that carries
+// this process's id, so that no two programs running pick the same.
 TEST(FramesOutputFile, AnExistingFileIsReplacedAndNothingIsLeftBeside) {
   const TTestFolder folder;
   WriteFile(folder / "shot.png", kOld);
   ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "shot.png"}).Status, 0);
   EXPECT_TRUE(IsPng(folder / "shot.png"));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
+  EXPECT_EQ(LastUnfinishedFile(), folder / ("shot.png.part-" + ThisProcessId()));
 }
 
-// The link stays, and leads to the new picture.
-TEST(FramesOutputFile, ASymbolicLinkIsWrittenThrough) {
-  const TTestFolder folder;
-  WriteFile(folder / "real.png", kOld);
-  if (!Linked("real.png", folder.Path() / "link.png")) GTEST_SKIP() << "this system makes no symbolic links here";
-  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "link.png"}).Status, 0);
-  EXPECT_TRUE(fs::is_symlink(folder.Path() / "link.png"));
-  EXPECT_TRUE(IsPng(folder / "real.png"));
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.png", "real.png"}));
-}
+// The link stays, and the picture goes where it leads, made there if no
+// file is there yet.
+class FramesThroughALink : public ::testing::TestWithParam<bool> {};
 
-// A link to a file not made yet is still a link, and the picture is made
-// where it leads.
-TEST(FramesOutputFile, ADanglingLinkIsWrittenThroughAndStays) {
+TEST_P(FramesThroughALink, WritesWhereItLeadsAndStays) {
+  const bool fileThere = GetParam();
   const TTestFolder folder;
+  if (fileThere) WriteFile(folder / "real.png", kOld);
   if (!Linked("real.png", folder.Path() / "link.png")) GTEST_SKIP() << "this system makes no symbolic links here";
   ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "link.png"}).Status, 0);
   EXPECT_TRUE(fs::is_symlink(folder.Path() / "link.png"));
@@ -60,20 +59,63 @@ TEST(FramesOutputFile, ADanglingLinkIsWrittenThroughAndStays) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.png", "real.png"}));
 }
 
-TEST(FramesOutputFile, AReplacedFileKeepsItsMode) {
+INSTANTIATE_TEST_SUITE_P(FramesOutputFile, FramesThroughALink, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ToAFile" : "ToNoFileYet"; });
+
+class FramesKeptMode : public ::testing::TestWithParam<TFileModeCase> {};
+
+TEST_P(FramesKeptMode, IsKeptByTheFileThatReplacesIt) {
   const TTestFolder folder;
-  for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
-                               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
-                               fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
-    WriteFile(folder / "shot.png", kOld);
-    fs::permissions(folder.Path() / "shot.png", mode);
-    const fs::perms before = fs::status(folder.Path() / "shot.png").permissions();
-    ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "shot.png"}).Status, 0);
-    EXPECT_TRUE(IsPng(folder / "shot.png"));
-    EXPECT_EQ(fs::status(folder.Path() / "shot.png").permissions(), before) << "mode 0" << std::oct
-                                                                             << static_cast<int>(mode);
-  }
+  const std::string file = folder / "shot.png";
+  WriteFile(file, kOld);
+  if (!SetFileMode(file, GetParam().Bits)) GTEST_SKIP() << "this file system cannot keep that mode";
+  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", file}).Status, 0);
+  EXPECT_TRUE(IsPng(file));
+  EXPECT_EQ(FileModeOf(file), GetParam().Bits) << std::oct << FileModeOf(file);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesOutputFile, FramesKeptMode, ::testing::ValuesIn(KeptModes()),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The unfinished file is private only where it is to take an old file's
+// mode: a new file gets what the umask leaves, as any program's would.
+TEST(FramesOutputFile, ANewFileGetsWhatTheUmaskLeaves) {
+  if (const char* why = WhyNoUmask()) GTEST_SKIP() << why;
+  const TTestFolder folder;
+  for (const auto& [mask, mode] : {std::pair{0022u, 0644u}, std::pair{0027u, 0640u}, std::pair{0002u, 0664u}}) {
+    const std::string file = folder / ("new-" + std::to_string(mask) + ".png");
+    const unsigned before = SetUmask(mask);
+    const int status = RunFrames({"--script", "start; tick", "--png", file}).Status;
+    SetUmask(before);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(FileModeOf(file), mode) << "umask 0" << std::oct << mask << " gave 0" << FileModeOf(file);
+  }
+}
+
+// A name as long as a folder takes is written even where its unfinished
+// file's name, longer by ".part-" and a number, would not fit: that one is
+// then cut short. A longer name is refused as the system refuses it.
+TEST(FramesOutputFile, NamesAsLongAsAFolderTakesAreWrittenAndLongerOnesRefused) {
+  const TTestFolder folder;
+  for (const size_t length : {240, 249, 255}) {
+    const std::string name = std::string(length - 4, 'n') + ".png";
+    const TFramesRun run = RunFrames({"--script", "start; tick", "--png", folder / name});
+    EXPECT_EQ(run.Status, 0) << length;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_TRUE(IsPng(folder / name)) << length;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
+    const std::string unfinished = fs::path(LastUnfinishedFile()).filename().string();
+    EXPECT_LE(unfinished.size(), 255u);
+    EXPECT_EQ(unfinished.substr(0, 200), name.substr(0, 200));
+    EXPECT_EQ(unfinished.substr(unfinished.size() - ThisProcessId().size() - 6), ".part-" + ThisProcessId());
+    fs::remove(PathFromUtf8(folder / name));
+  }
+  const std::string tooLong = folder / (std::string(252, 'n') + ".png");
+  const TFramesRun run = RunFrames({"--script", "start; tick", "--png", tooLong});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(tooLong) + ": " + NameTooLong() + "\n");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
 // Whether the user may write a read-only file is the system's to say (the
@@ -192,5 +234,27 @@ INSTANTIATE_TEST_SUITE_P(FramesOutputFile, FramesInterruptedWrite,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).substr(2);
                          });
+
+// A signal that whoever started the program ignores stays ignored while a
+// file is written: it removes nothing and ends nothing. The next one ends
+// the program as always.
+class FramesIgnoredInterruption : public ::testing::TestWithParam<TIgnoredInterruption> {};
+
+TEST_P(FramesIgnoredInterruption, StaysIgnored) {
+  if (const char* why = WhyNoIgnoredInterruptions()) GTEST_SKIP() << why;
+  const TIgnoredInterruption& interruptions = GetParam();
+  const TTestFolder folder;
+  WriteFile(folder / "picture", kOld);
+  THeldFrames held({"--script", "start; tick", "--png", "picture"}, folder.Name(), &interruptions.Ignored);
+  ASSERT_TRUE(held.WaitUntilHeld());
+  held.Interrupt(interruptions.Ignored);
+  held.Interrupt(interruptions.Then);
+  EXPECT_TRUE(held.EndedBy(interruptions.Then));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture"});
+  EXPECT_TRUE(ReadFile(folder / "picture") == kOld) << "the old file was changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesOutputFile, FramesIgnoredInterruption, ::testing::ValuesIn(IgnoredInterruptions()),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

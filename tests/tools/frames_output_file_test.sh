@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The real wirecube-frames process on Linux and the files it writes, where
 # only a process of its own can show it: a limit on the size of files with
-# SIGXFSZ at its default, a user who may not write the target, an owner
-# kept, and the new contents on disk before they replace the old.
+# SIGXFSZ at its default, a user who may not write the target or its
+# folder, an owner kept, and the new contents on disk before they replace
+# the old.
 #   frames_output_file_test.sh WIRECUBE_FRAMES SYNC_SPY_LIBRARY
 set -uo pipefail
 exe=$1
 spy=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 failed=0
 fail() {
   echo "FAIL: $*"
@@ -63,6 +64,17 @@ else
   check "read-only target" 1 "wirecube-frames: cannot write \"$work/readonly/p.png\": Permission denied" \
     "$work/readonly/p.png" "$work/old"
   [[ $(stat -c %a "$work/readonly/p.png") == 444 ]] || fail "read-only target: its mode changed"
+
+  # A file the user may write, in a folder the user may not: nothing can be
+  # made beside it, so it is refused rather than written in place.
+  mkdir "$work/locked"
+  cp "$work/old" "$work/locked/p.png"
+  chmod 0666 "$work/locked/p.png"
+  chmod 0555 "$work/locked"
+  "${as_user[@]}" "$exe" --script "start; tick" --png "$work/locked/p.png" >/dev/null 2>"$work/err"
+  status=$?
+  check "folder not writable" 1 "wirecube-frames: cannot write \"$work/locked/p.png\": Permission denied" \
+    "$work/locked/p.png" "$work/old"
 fi
 
 # The superuser replacing a user's file gives it back to the user, with its

@@ -19,12 +19,11 @@ expect() {
   fi
 }
 
-# A reader that stops reading: the run ends at once.
-SECONDS=0
-"$exe" --script "start; tick 36000" 2>"$work/err" | head -c 100 >/dev/null
+# A reader that stops reading: the run ends there. One that went on would
+# play a day's frames, far past the test's time limit.
+"$exe" --script "start; tick 864000" 2>"$work/err" | head -c 100 >/dev/null
 status=${PIPESTATUS[0]}
 expect "broken pipe" 1 "wirecube-frames: cannot write the frames to standard output: Broken pipe"
-((SECONDS < 20)) || { echo "FAIL: broken pipe: went on for $SECONDS s"; failed=1; }
 
 "$exe" --script "start; tick" >&- 2>"$work/err"
 status=$?
@@ -41,7 +40,7 @@ expect "endless script" 2 "wirecube-frames: the script is larger than 16 MiB"
 
 # A large script costs little more than its own size: 15 MB of actions,
 # checked in full before anything plays, in 40 MB of address space.
-{ for ((i = 0; i < 100; ++i)); do printf 'tick\n%.0s' {1..30000}; done; echo jump; } >"$work/big.txt"
+{ yes tick | head -n 3000000; echo jump; } >"$work/big.txt"
 (ulimit -v 40000 && exec "$exe" --script-file "$work/big.txt") >/dev/null 2>"$work/err"
 status=$?
 expect "large script" 2 'wirecube-frames: action 3000001 ("jump"): unknown action "jump"; expected start, tick, axis, plus, minus, background or cube'
@@ -52,9 +51,10 @@ status=$?
 expect "out of memory" 1 "wirecube-frames: out of memory"
 
 # Memory that runs out while a long animation is built in it: said as such,
-# and no file made.
+# and no file made. The driver itself runs in 10 MB; the rest fills with
+# frames.
 if ! "$exe" --help | grep -q "cannot write GIF"; then
-  (ulimit -v 24000 && exec "$exe" --script "axis ZYX; start; tick 864000" --gif "$work/long.gif") >/dev/null 2>"$work/err"
+  (ulimit -v 16000 && exec "$exe" --script "axis ZYX; start; tick 864000" --gif "$work/long.gif") >/dev/null 2>"$work/err"
   status=$?
   expect "animation out of memory" 1 "wirecube-frames: cannot write \"$work/long.gif\": out of memory"
   [[ ! -e $work/long.gif ]] || { echo "FAIL: animation out of memory: a file was made"; failed=1; }

@@ -48,12 +48,29 @@ struct TInterruption {
 std::vector<TInterruption> Interruptions();
 inline void PrintTo(const TInterruption& interruption, std::ostream* os) { *os << interruption.Name; }
 
+// An interruption that whoever starts the program ignores (nohup ignores
+// SIGHUP, a shell's background job SIGINT), and one sent after it that
+// ends the program: the two reach it in that order, so that the first, had
+// it not stayed ignored, would end it first.
+struct TIgnoredInterruption {
+  const char* Name;
+  TInterruption Ignored;
+  TInterruption Then;
+};
+inline void PrintTo(const TIgnoredInterruption& ignored, std::ostream* os) { *os << ignored.Name; }
+std::vector<TIgnoredInterruption> IgnoredInterruptions();
+// Why a test cannot start the program with an interruption ignored here,
+// or null where it can.
+const char* WhyNoIgnoredInterruptions();
+
 // The build of wirecube-frames that stops just before the new contents of
 // an output file replace the old ones (see tools/ReplaceHook.h), run in
-// folder until the test interrupts it.
+// folder until the test interrupts it; started with ignored ignored, if
+// given.
 class THeldFrames {
  public:
-  THeldFrames(const std::vector<std::string>& arguments, const std::string& folder);
+  THeldFrames(const std::vector<std::string>& arguments, const std::string& folder,
+              const TInterruption* ignored = nullptr);
   ~THeldFrames();
   THeldFrames(const THeldFrames&) = delete;
   THeldFrames& operator=(const THeldFrames&) = delete;
@@ -75,6 +92,32 @@ std::FILE* PipeWithoutReader();
 
 // This process's id, as the names of its unfinished output files carry it.
 std::string ThisProcessId();
+
+// Whether the system lets a file that another stream has open be replaced.
+bool ReplacesOpenFiles();
+
+// How the system says that a name is too long for its folder.
+const char* NameTooLong();
+
+// A mode a file may have, as this system gives files modes: permission
+// bits on POSIX systems, attributes on Windows.
+struct TFileModeCase {
+  const char* Name;
+  unsigned Bits;
+};
+inline void PrintTo(const TFileModeCase& mode, std::ostream* os) { *os << mode.Name; }
+// Modes a file that replaces another must keep.
+std::vector<TFileModeCase> KeptModes();
+// False where the file system cannot keep that mode.
+bool SetFileMode(const std::string& file, unsigned bits);
+// Of the bits KeptModes() speaks of.
+unsigned FileModeOf(const std::string& file);
+
+// Why the program's new files here do not get what a umask set by the test
+// leaves, or null where they do.
+const char* WhyNoUmask();
+// Sets the umask; returns the one before.
+unsigned SetUmask(unsigned mask);
 
 // Makes writing a new file in place of target fail once it has begun, for a
 // reason the system gives: a limit on the size of files on POSIX systems,

@@ -1,7 +1,7 @@
 // The frame driver's tests where the driver is WebAssembly under node: one
 // process with no other program to start, no signals to send it, no pipes
 // and no limits on files, so the tests that need them are skipped.
-#include <unistd.h>
+#include <emscripten.h>
 
 #include "frames_system.h"
 
@@ -16,7 +16,12 @@ std::vector<TInterruption> Interruptions() { return {{"SIGTERM", 15}}; }
 
 struct THeldFrames::TProcess {};
 
-THeldFrames::THeldFrames(const std::vector<std::string>&, const std::string&) {}
+// One case, so that the suite has one to skip.
+std::vector<TIgnoredInterruption> IgnoredInterruptions() { return {{"SIGHUPUnderNohup", {"SIGHUP", 1}, {"SIGTERM", 15}}}; }
+
+const char* WhyNoIgnoredInterruptions() { return WhyNoProcesses(); }
+
+THeldFrames::THeldFrames(const std::vector<std::string>&, const std::string&, const TInterruption*) {}
 
 THeldFrames::~THeldFrames() = default;
 
@@ -30,7 +35,15 @@ void THeldFrames::Interrupt(const TInterruption&) {}
 
 std::FILE* PipeWithoutReader() { return nullptr; }
 
-std::string ThisProcessId() { return std::to_string(::getpid()); }
+// Node's own id: Emscripten's is one made-up number for every program.
+std::string ThisProcessId() { return std::to_string(static_cast<long long>(EM_ASM_DOUBLE({ return process.pid; }))); }
+
+bool ReplacesOpenFiles() { return true; }
+
+// In the words of Emscripten's C library.
+const char* NameTooLong() { return "Filename too long"; }
+
+const char* WhyNoUmask() { return "under node new files get node's own umask, which a test cannot set from here"; }
 
 struct TPartWayFailure::TState {};
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frames_system.h"
-#include "tools/WideText.h"
+#include "platform/core/WideText.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::wstring ProgramBesideTests(const char* relative) {
   const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::wstring path(self, length);
   path.erase(path.find_last_of(L"\\/") + 1);
-  for (wchar_t c : Utf16FromUtf8(relative)) path += c == L'/' ? L'\\' : c;
+  for (wchar_t c : WideFromUtf8(relative)) path += c == L'/' ? L'\\' : c;
   return path;
 }
 
@@ -63,8 +63,8 @@ struct TChild {
     startup.hStdOutput = nothing;
     startup.hStdError = errWrite;
     std::wstring commandLine = QuotedArgument(program);
-    for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(Utf16FromUtf8(argument));
-    const std::wstring directory = Utf16FromUtf8(folder);
+    for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(WideFromUtf8(argument));
+    const std::wstring directory = WideFromUtf8(folder);
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, flags | CREATE_UNICODE_ENVIRONMENT,
                         nullptr, directory.c_str(), &startup, &Info)) {
       ADD_FAILURE() << "cannot start the program: error " << GetLastError();
@@ -132,7 +132,16 @@ struct THeldFrames::TProcess : TChild {
   std::string Said;  // its standard error so far
 };
 
-THeldFrames::THeldFrames(const std::vector<std::string>& arguments, const std::string& folder)
+// Ctrl+C ignored by whoever starts a program stays ignored by the system
+// itself, whatever handler the program adds; and no other console event
+// would end the program afterwards under Wine.
+std::vector<TIgnoredInterruption> IgnoredInterruptions() { return {{"CtrlC", {"CtrlC", CTRL_C_EVENT}, {"CtrlC", CTRL_C_EVENT}}}; }
+
+const char* WhyNoIgnoredInterruptions() {
+  return "an ignored Ctrl+C stays ignored by the system itself, and nothing else would end the program here";
+}
+
+THeldFrames::THeldFrames(const std::vector<std::string>& arguments, const std::string& folder, const TInterruption*)
     : Process(std::make_unique<TProcess>(ProgramBesideTests(WIRECUBE_FRAMES_HOLDING), arguments, folder,
                                          CREATE_NEW_CONSOLE)) {}
 
@@ -175,6 +184,13 @@ std::FILE* PipeWithoutReader() {
 
 std::string ThisProcessId() { return std::to_string(GetCurrentProcessId()); }
 
+bool ReplacesOpenFiles() { return false; }
+
+// In Linux's words, as every Windows error the driver passes on.
+const char* NameTooLong() { return "File name too long"; }
+
+const char* WhyNoUmask() { return "Windows gives new files no mode from a mask"; }
+
 // Another program reads the file and lets others read and write it, but not
 // remove or replace it: the new contents are written beside it, and
 // replacing it then fails.
@@ -183,7 +199,7 @@ struct TPartWayFailure::TState {
 };
 
 TPartWayFailure::TPartWayFailure(const std::string& target) : State(std::make_unique<TState>()) {
-  State->File = CreateFileW(Utf16FromUtf8(target).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  State->File = CreateFileW(WideFromUtf8(target).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, 0, nullptr);
   if (State->File == INVALID_HANDLE_VALUE) ADD_FAILURE() << "cannot hold " << target << " open: " << GetLastError();
 }

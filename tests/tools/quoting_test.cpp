@@ -75,6 +75,8 @@ const TEscape kOtherEscapes[] = {
     {"ByteOrderMark", "\xef\xbb\xbf", "\\u{FEFF}"},
     {"HalfwidthHangulFiller", "\xef\xbe\xa0", "\\u{FFA0}"},
     {"InterlinearAnnotationAnchor", "\xef\xbf\xb9", "\\u{FFF9}"},
+    {"ShorthandLetterOverlap", "\xf0\x9b\xb2\xa0", "\\u{1BCA0}"},
+    {"ShorthandFormatUpStep", "\xf0\x9b\xb2\xa3", "\\u{1BCA3}"},
     {"MusicalSymbolBeginBeam", "\xf0\x9d\x85\xb3", "\\u{1D173}"},
     {"TagLatinA", "\xf3\xa0\x81\x81", "\\u{E0041}"},
     {"VariationSelector256", "\xf3\xa0\x87\xaf", "\\u{E01EF}"},

@@ -1,0 +1,165 @@
+// Files on POSIX systems: links read one at a time, files told apart by
+// device and inode, and this process's own descriptors written as they are.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#include "tools/FileNames.h"
+#include "tools/FileSystem.h"
+#include "tools/InPlaceWrites.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// As many links as the system itself follows in one name.
+constexpr int kMaxLinks = 40;
+
+bool Fail(std::string& error, int code = errno) {
+  error = std::strerror(code);
+  return false;
+}
+
+bool SameStatus(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// The descriptor a name stands for when it is one of this process's own:
+// a link in /proc/self/fd, where /dev/stdout and /dev/fd/N lead. Such a
+// name is written through the descriptor itself, as a shell writes
+// "> /dev/stdout": opened anew it would name no file at all for a pipe or a
+// socket, and for a file it would be read from its start and replaced under
+// the descriptor, losing what the descriptor wrote. The number may be of
+// no open descriptor. -1 for any other name.
+int OwnDescriptor(const fs::path& name) {
+  const std::string number = name.filename().string();
+  if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) return -1;
+  struct stat folder {};
+  if (::stat(FolderOf(name).c_str(), &folder) != 0) return -1;
+  for (const char* own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
+    struct stat descriptors {};
+    if (::stat(own, &descriptors) == 0 && SameStatus(descriptors, folder)) return std::stoi(number);
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::FILE* OpenForReading(const fs::path& path) { return std::fopen(path.c_str(), "rb"); }
+
+bool FollowLinks(const fs::path& path, fs::path& target, std::string& error) {
+  target = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat status {};
+    if (::lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) || OwnDescriptor(target) >= 0) return true;
+    std::error_code read;
+    const fs::path next = fs::read_symlink(target, read);
+    if (read) {
+      error = read.message();
+      return false;
+    }
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return Fail(error, ELOOP);
+}
+
+bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
+  found = TTarget{};
+  if (const int descriptor = OwnDescriptor(target); descriptor >= 0) {
+    if (::fcntl(descriptor, F_GETFD) < 0) return Fail(error);
+    found.Kind = TTargetKind::InPlace;
+    found.Handle = descriptor;
+    found.Borrowed = true;
+    return true;
+  }
+  struct stat status {};
+  if (::stat(target.c_str(), &status) != 0) return errno == ENOENT || Fail(error);
+  if (S_ISDIR(status.st_mode)) {
+    found.Kind = TTargetKind::Directory;
+    return true;
+  }
+  const int file = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (file < 0 || ::fstat(file, &status) != 0) {
+    Fail(error);
+    if (file >= 0) ::close(file);
+    return false;
+  }
+  if (!S_ISREG(status.st_mode)) {
+    WriteWithoutOffset(file);
+    found.Kind = TTargetKind::InPlace;
+    found.Handle = file;
+    return true;
+  }
+  ::close(file);
+  found.Kind = TTargetKind::File;
+  found.Mode = {status.st_mode & 07777u, status.st_uid, status.st_gid};
+  return true;
+}
+
+TCreated CreateExclusive(const fs::path& name, bool isPrivate, TFileHandle& file, std::string& error) {
+  file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, isPrivate ? 0600 : 0666);
+  if (file >= 0) return TCreated::Made;
+  const bool taken = errno == EEXIST;
+  Fail(error);
+  return taken ? TCreated::Taken : TCreated::Failed;
+}
+
+bool WriteAll(TFileHandle file, std::string_view bytes, std::string& error) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(static_cast<int>(file), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return Fail(error);
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// The owner where the system allows it (the group, at least, for a member
+// of it), then the permission bits, which a change of owner may clear.
+bool CopyMode(TFileHandle file, const TFileMode& mode, std::string& error) {
+  const int descriptor = static_cast<int>(file);
+  if (::fchown(descriptor, mode.Owner, mode.Group) != 0) (void)::fchown(descriptor, static_cast<uid_t>(-1), mode.Group);
+  return ::fchmod(descriptor, static_cast<mode_t>(mode.Bits)) == 0 || Fail(error);
+}
+
+bool FlushToDisk(TFileHandle file, std::string& error) { return ::fsync(static_cast<int>(file)) == 0 || Fail(error); }
+
+bool CloseFile(TFileHandle file, std::string& error) { return ::close(static_cast<int>(file)) == 0 || Fail(error); }
+
+bool RenameOver(const fs::path& from, const fs::path& to, std::string& error) {
+  return ::rename(from.c_str(), to.c_str()) == 0 || Fail(error);
+}
+
+void RemoveFile(const fs::path& name) { ::unlink(name.c_str()); }
+
+void SyncFolder(const fs::path& folder) {
+  const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (file < 0) return;
+  (void)::fsync(file);
+  ::close(file);
+}
+
+bool NameFits(const fs::path& name, std::string& error) {
+  const long most = ::pathconf(FolderOf(name).c_str(), _PC_NAME_MAX);
+  const size_t room = most > 0 ? static_cast<size_t>(most) : NAME_MAX;
+  return name.filename().native().size() <= room || Fail(error, ENAMETOOLONG);
+}
+
+bool IdentifyFile(const fs::path& path, TFileIdentity& identity, bool& missing) {
+  struct stat status {};
+  missing = false;
+  if (::stat(path.c_str(), &status) != 0) {
+    missing = errno == ENOENT;
+    return false;
+  }
+  identity = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+  return true;
+}
+
+fs::path::string_type ComparableName(const fs::path& name) { return name.native(); }

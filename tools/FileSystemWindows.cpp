@@ -1,0 +1,226 @@
+// Files on Windows: UTF-16 names, links followed by the system, files told
+// apart by volume and file index, attributes for modes.
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+
+#include "tools/FileNames.h"
+#include "tools/FileSystem.h"
+#include "tools/WindowsErrors.h"
+#include "tools/WindowsFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+// What a replaced file keeps of the old one's attributes. A read-only file
+// is refused, unless the system lets this user write it (as Wine lets the
+// superuser): it then stays read-only.
+constexpr DWORD kKeptAttributes =
+    FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+// The longest name in a folder, in UTF-16 units, on every file system
+// Windows writes.
+constexpr size_t kMaxNameLength = 255;
+
+bool Fail(std::string& error, DWORD code = GetLastError()) {
+  error = ErrorText(code);
+  return false;
+}
+
+HANDLE HandleOf(TFileHandle file) { return reinterpret_cast<HANDLE>(file); }
+
+// The standard stream a name stands for as POSIX systems spell it
+// (/dev/stdout, /dev/fd/1, /proc/self/fd/1), as a Linux shell gives a
+// program under Wine: Wine would open its own Linux descriptors under those
+// names, which it has pointed at /dev/null. The handle, or
+// INVALID_HANDLE_VALUE for a number that is no standard stream's; nullptr
+// for any other name.
+HANDLE StandardStreamNamed(const fs::path& path) {
+  static constexpr const wchar_t* kNames[] = {L"/dev/stdin", L"/dev/stdout", L"/dev/stderr"};
+  const auto stream = [](int number) {
+    static constexpr DWORD kStreams[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
+    const HANDLE handle = number < 3 ? GetStdHandle(kStreams[number]) : nullptr;
+    return handle != nullptr ? handle : INVALID_HANDLE_VALUE;
+  };
+  const std::wstring name = path.generic_wstring();
+  for (int number = 0; number < 3; ++number) {
+    if (name == kNames[number]) return stream(number);
+  }
+  for (const std::wstring folder : {L"/dev/fd/", L"/proc/self/fd/"}) {
+    const std::wstring number = name.substr(0, folder.size()) == folder ? name.substr(folder.size()) : L"";
+    if (number.empty() || number.size() > 9 || number.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
+    return stream(std::stoi(number));
+  }
+  return nullptr;
+}
+
+// The file or folder itself, for its identity or its final name; a folder
+// opens only with backup semantics.
+HANDLE OpenToLookAt(const fs::path& path) {
+  return CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// The full name the system reached the file by, links followed.
+bool FinalName(HANDLE file, fs::path& name) {
+  std::wstring text(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(file, text.data(), static_cast<DWORD>(text.size()), FILE_NAME_NORMALIZED);
+  if (length >= text.size()) {
+    text.resize(length);
+    length = GetFinalPathNameByHandleW(file, text.data(), static_cast<DWORD>(text.size()), FILE_NAME_NORMALIZED);
+  }
+  if (length == 0 || length >= text.size()) return false;
+  text.resize(length);
+  name = text;
+  return true;
+}
+
+}  // namespace
+
+std::FILE* OpenForReading(const fs::path& path) { return _wfopen(path.c_str(), L"rb"); }
+
+// Only a link needs following: the system follows it when the file is
+// opened, and names the file it reached.
+bool FollowLinks(const fs::path& path, fs::path& target, std::string& error) {
+  target = path;
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) return true;
+  const HANDLE file = OpenToLookAt(path);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    error = code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ? "it is a link that leads nowhere"
+                                                                          : ErrorText(code);
+    return false;
+  }
+  const bool named = FinalName(file, target);
+  const DWORD code = GetLastError();
+  CloseHandle(file);
+  return named || Fail(error, code);
+}
+
+// Opened as writing in place would open it, which refuses a read-only
+// file; and a device is written through this very handle.
+bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
+  found = TTarget{};
+  if (const HANDLE stream = StandardStreamNamed(target); stream != nullptr) {
+    if (stream == INVALID_HANDLE_VALUE) return Fail(error, ERROR_INVALID_HANDLE);
+    found.Kind = TTargetKind::InPlace;
+    found.Handle = reinterpret_cast<TFileHandle>(stream);
+    found.Borrowed = true;
+    return true;
+  }
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    found.Kind = TTargetKind::Directory;
+    return true;
+  }
+  const HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND || Fail(error);
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    found.Kind = TTargetKind::InPlace;
+    found.Handle = reinterpret_cast<TFileHandle>(file);
+    return true;
+  }
+  CloseHandle(file);
+  found.Kind = TTargetKind::File;
+  if (attributes != INVALID_FILE_ATTRIBUTES) found.Mode.Bits = attributes & kKeptAttributes;
+  return true;
+}
+
+// Shared for removal, as an interruption removes it while it is open.
+TCreated CreateExclusive(const fs::path& name, bool, TFileHandle& file, std::string& error) {
+  const HANDLE made =
+      CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  file = reinterpret_cast<TFileHandle>(made);
+  if (made != INVALID_HANDLE_VALUE) return TCreated::Made;
+  const DWORD code = GetLastError();
+  Fail(error, code);
+  return code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS ? TCreated::Taken : TCreated::Failed;
+}
+
+bool WriteAll(TFileHandle file, std::string_view bytes, std::string& error) {
+  while (!bytes.empty()) {
+    DWORD written = 0;
+    const auto size = static_cast<DWORD>(bytes.size() < (1u << 30) ? bytes.size() : (1u << 30));
+    if (!WriteFile(HandleOf(file), bytes.data(), size, &written, nullptr)) return Fail(error);
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+// On the open file, which keeps its right to write even once read-only.
+bool CopyMode(TFileHandle file, const TFileMode& mode, std::string& error) {
+  if (mode.Bits == 0) return true;
+  FILE_BASIC_INFO information{};  // times of zero are left as they are
+  information.FileAttributes = mode.Bits;
+  return SetFileInformationByHandle(HandleOf(file), FileBasicInfo, &information, sizeof information) || Fail(error);
+}
+
+bool FlushToDisk(TFileHandle file, std::string& error) { return FlushFileBuffers(HandleOf(file)) || Fail(error); }
+
+bool CloseFile(TFileHandle file, std::string& error) { return CloseHandle(HandleOf(file)) || Fail(error); }
+
+bool RenameOver(const fs::path& from, const fs::path& to, std::string& error) {
+  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) || Fail(error);
+}
+
+// A read-only file is removed only once it no longer is.
+void RemoveFile(const fs::path& name) {
+  SetFileAttributesW(name.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileW(name.c_str());
+}
+
+void SyncFolder(const fs::path&) {}
+
+bool NameFits(const fs::path& name, std::string& error) {
+  return name.filename().native().size() <= kMaxNameLength || Fail(error, ERROR_FILENAME_EXCED_RANGE);
+}
+
+bool IdentifyHandle(HANDLE file, TFileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileInformationByHandle(file, &information) != 0) {
+    identity = {information.dwVolumeSerialNumber,
+                std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow, true,
+                std::int64_t{information.ftLastWriteTime.dwHighDateTime} << 32 | information.ftLastWriteTime.dwLowDateTime,
+                std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow};
+    return true;
+  }
+  // Asked one by one, as Wine answers them for a handle it made from a
+  // Linux descriptor: the index, but no volume.
+  FILE_ID_INFO id{};
+  FILE_BASIC_INFO basic{};
+  FILE_STANDARD_INFO standard{};
+  if (!GetFileInformationByHandleEx(file, FileIdInfo, &id, sizeof id) ||
+      !GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
+      !GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard)) {
+    return false;
+  }
+  std::uint64_t index = 0;
+  std::memcpy(&index, id.FileId.Identifier, sizeof index);
+  identity = {id.VolumeSerialNumber, index, id.VolumeSerialNumber != 0, basic.LastWriteTime.QuadPart,
+              static_cast<std::uint64_t>(standard.EndOfFile.QuadPart)};
+  return true;
+}
+
+bool IdentifyFile(const fs::path& path, TFileIdentity& identity, bool& missing) {
+  missing = false;
+  if (const HANDLE stream = StandardStreamNamed(path); stream != nullptr) {
+    return stream != INVALID_HANDLE_VALUE && IdentifyHandle(stream, identity);
+  }
+  const HANDLE file = OpenToLookAt(path);
+  if (file == INVALID_HANDLE_VALUE) {
+    missing = GetLastError() == ERROR_FILE_NOT_FOUND;
+    return false;
+  }
+  const bool known = IdentifyHandle(file, identity);
+  CloseHandle(file);
+  return known;
+}
+
+// Upper case, as the system compares names.
+fs::path::string_type ComparableName(const fs::path& name) {
+  std::wstring text = name.native();
+  CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
+  return text;
+}
