@@ -130,7 +130,7 @@ bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text,
   return false;
 }
 
-std::optional<std::string> OverlappingFiles(const TFramesOptions& options, std::FILE* in) {
+std::optional<std::string> OverlappingFiles(const TFramesOptions& options, std::FILE* in, std::FILE* out) {
   const auto same = [](const std::string& one, const std::string& other) {
     return SameFile(PathFromUtf8(one), PathFromUtf8(other));
   };
@@ -139,8 +139,13 @@ std::optional<std::string> OverlappingFiles(const TFramesOptions& options, std::
     if (options.Source == TFramesOptions::TSource::File && same(*file, options.Script)) {
       return std::string(option) + " " + Quoted(*file) + " names the script file";
     }
-    if (options.Source == TFramesOptions::TSource::StandardInput && StreamReadsFile(in, PathFromUtf8(*file))) {
+    if (options.Source == TFramesOptions::TSource::StandardInput && StreamOnFile(in, PathFromUtf8(*file))) {
       return std::string(option) + " " + Quoted(*file) + " is the script file on standard input";
+    }
+    // Replaced, it would take the trace written to it along; a name for
+    // standard output itself (/dev/stdout) is written after the trace.
+    if (StreamOnFile(out, PathFromUtf8(*file)) && !NamesOwnStream(PathFromUtf8(*file))) {
+      return std::string(option) + " " + Quoted(*file) + " is the file standard output writes the trace to";
     }
   }
   if (!options.PngFile.empty() && !options.GifFile.empty() && same(options.PngFile, options.GifFile)) {
@@ -177,7 +182,8 @@ Options:
                       file, which keeps its mode; a link is followed, a file
                       you may not write is refused. A device, a pipe or a
                       stream's name (/dev/stdout) is written as it is.
-                      Neither FILE may be the script file or the other FILE.
+                      Neither FILE may be the script file, the file standard
+                      output is redirected to, or the other FILE.
   --version           print the version
   -h, --help          show this help
 

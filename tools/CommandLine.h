@@ -34,10 +34,11 @@ constexpr size_t kMaxScriptBytes = size_t{16} << 20;
 bool ReadScript(const TFramesOptions& options, std::FILE* in, std::string& text, std::string& error);
 
 // An output that would overwrite the script file, the file standard input
-// (in) reads the script from, or the other output (the same file, through a
-// link or spelled another way), said as a mistake in the command line;
-// nothing if there is none.
-std::optional<std::string> OverlappingFiles(const TFramesOptions& options, std::FILE* in);
+// (in) reads the script from, the file standard output (out) writes the
+// trace to, or the other output (the same file, through a link or spelled
+// another way), said as a mistake in the command line; nothing if there is
+// none.
+std::optional<std::string> OverlappingFiles(const TFramesOptions& options, std::FILE* in, std::FILE* out);
 
 std::string FramesHelpText();
 // "wirecube-frames VERSION" and a line end.

@@ -45,8 +45,14 @@ bool SameFile(const fs::path& one, const fs::path& other) {
   return Identify(one, a) && Identify(other, b) && a == b;
 }
 
-bool StreamReadsFile(std::FILE* stream, const fs::path& path) {
-  TFileIdentity read;
+bool NamesOwnStream(const fs::path& path) {
+  fs::path target;
+  std::string ignored;
+  return FollowLinks(path, target, ignored) && NamesOwnDescriptor(target);
+}
+
+bool StreamOnFile(std::FILE* stream, const fs::path& path) {
+  TFileIdentity streamed;
   TNamedFile file;
-  return IdentifyReadStream(stream, read) && Identify(path, file) && file.Name.empty() && file.Identity == read;
+  return IdentifyStream(stream, streamed) && Identify(path, file) && file.Name.empty() && file.Identity == streamed;
 }

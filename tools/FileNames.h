@@ -27,6 +27,12 @@ bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& targe
 // under the same name in the same folder.
 bool SameFile(const std::filesystem::path& one, const std::filesystem::path& other);
 
-// Whether a stream reads the very file path leads to: standard input
-// redirected from a file the program is about to replace.
-bool StreamReadsFile(std::FILE* stream, const std::filesystem::path& path);
+// Whether a stream reads or writes the very file path leads to: standard
+// input redirected from a file the program is about to replace, or standard
+// output redirected to it.
+bool StreamOnFile(std::FILE* stream, const std::filesystem::path& path);
+
+// Whether path names one of the process's own descriptors (/dev/stdout,
+// /dev/fd/N), through links: that is written in place, through the
+// descriptor, never replaced.
+bool NamesOwnStream(const std::filesystem::path& path);

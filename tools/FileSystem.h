@@ -90,5 +90,10 @@ struct TFileIdentity {
 // told, and then missing says whether nothing is there.
 bool IdentifyFile(const std::filesystem::path& path, TFileIdentity& identity, bool& missing);
 
+// Whether a name (its links followed) stands for one of this process's own
+// descriptors or standard streams (/dev/stdout, /dev/fd/N), which are
+// written in place through the descriptor.
+bool NamesOwnDescriptor(const std::filesystem::path& target);
+
 // A name in a folder as the system compares names (Windows ignores case).
 std::filesystem::path::string_type ComparableName(const std::filesystem::path& name);

@@ -162,4 +162,6 @@ bool IdentifyFile(const fs::path& path, TFileIdentity& identity, bool& missing) 
   return true;
 }
 
+bool NamesOwnDescriptor(const fs::path& target) { return OwnDescriptor(target) >= 0; }
+
 fs::path::string_type ComparableName(const fs::path& name) { return name.native(); }

@@ -218,6 +218,8 @@ bool IdentifyFile(const fs::path& path, TFileIdentity& identity, bool& missing) 
   return known;
 }
 
+bool NamesOwnDescriptor(const fs::path& target) { return StandardStreamNamed(target) != nullptr; }
+
 // Upper case, as the system compares names.
 fs::path::string_type ComparableName(const fs::path& name) {
   std::wstring text = name.native();

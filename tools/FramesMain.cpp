@@ -31,7 +31,7 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
   }
   // Before anything runs: the user's own files are never overwritten by
   // surprise.
-  if (const std::optional<std::string> overlap = OverlappingFiles(options, in)) return Fail(err, *overlap, 2);
+  if (const std::optional<std::string> overlap = OverlappingFiles(options, in, out)) return Fail(err, *overlap, 2);
 
   std::string text;
   std::string error;

@@ -12,6 +12,6 @@
 // No two processes running at once have the same.
 std::string OwnProcessId();
 
-// The regular file on disk that stream reads; false for anything else (a
-// terminal, a pipe) or where it cannot be told.
-bool IdentifyReadStream(std::FILE* stream, TFileIdentity& identity);
+// The regular file on disk that stream reads or writes; false for anything
+// else (a terminal, a pipe) or where it cannot be told.
+bool IdentifyStream(std::FILE* stream, TFileIdentity& identity);

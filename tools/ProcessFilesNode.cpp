@@ -30,7 +30,7 @@ EM_JS(int, NodeIdentifyDescriptor, (int descriptor, double* volume, double* inde
 
 std::string OwnProcessId() { return std::to_string(static_cast<long long>(NodeProcessId())); }
 
-bool IdentifyReadStream(std::FILE* stream, TFileIdentity& identity) {
+bool IdentifyStream(std::FILE* stream, TFileIdentity& identity) {
   const int descriptor = fileno(stream);
   if (descriptor > 2) {
     struct stat status {};

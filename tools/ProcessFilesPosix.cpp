@@ -7,7 +7,7 @@
 
 std::string OwnProcessId() { return std::to_string(::getpid()); }
 
-bool IdentifyReadStream(std::FILE* stream, TFileIdentity& identity) {
+bool IdentifyStream(std::FILE* stream, TFileIdentity& identity) {
   struct stat status {};
   if (::fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) return false;
   identity = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};

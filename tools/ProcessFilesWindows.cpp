@@ -10,7 +10,7 @@
 
 std::string OwnProcessId() { return std::to_string(GetCurrentProcessId()); }
 
-bool IdentifyReadStream(std::FILE* stream, TFileIdentity& identity) {
+bool IdentifyStream(std::FILE* stream, TFileIdentity& identity) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_DISK && IdentifyHandle(handle, identity);
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real wirecube-frames started from a shell, on every build (under its
 # emulator: qemu, Wine or node): standard input redirected from the file
-# an output names, and, where the system has them, names for its own
+# an output names, standard output redirected to it, and, where the system has them, names for its own
 # standard streams, a FIFO and a socket as outputs.
 #   frames_streams_test.sh WIRECUBE_FRAMES [EMULATOR...]
 set -uo pipefail
@@ -29,6 +29,18 @@ for name in s.txt link.txt; do
   [[ $status == 2 && $(cat err) == "wirecube-frames: --png \"$name\" is the script file on standard input" ]] ||
     fail "--png $name < s.txt: status $status, said: $(head -c 300 err)"
   [[ $(cat s.txt) == "$script" && ! -s out ]] || fail "--png $name < s.txt: the script was overwritten, or it played"
+done
+
+# An output over the file standard output is redirected to, by its name or
+# through a link: replaced, it would take the trace along. Refused before
+# anything runs.
+ln -s out.bin link.bin
+for name in out.bin link.bin; do
+  "${frames[@]}" --script "$script" --png "$name" >out.bin 2>err
+  status=$?
+  [[ $status == 2 && $(cat err) == "wirecube-frames: --png \"$name\" is the file standard output writes the trace to" ]] ||
+    fail "--png $name > out.bin: status $status, said: $(head -c 300 err)"
+  [[ ! -s out.bin ]] || fail "--png $name > out.bin: it played"
 done
 
 # What the trace and the picture are on their own.
