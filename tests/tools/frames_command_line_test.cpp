@@ -39,7 +39,7 @@ TEST(FramesCommandLine, HelpExplainsTheScriptAndTheRecords) {
   for (const char* topic :
        {"tick [N]", "background RRGGBB", "fill LEFT TOP RIGHT BOTTOM", "vert F I", "--png FILE", "--gif FILE", "--version",
         "keeps its mode", "a link is followed", "you may not write is refused", "(/dev/stdout) is written as it is",
-        "script file or the other FILE"}) {
+        "output is redirected to, or the other FILE"}) {
     EXPECT_NE(run.Out.find(topic), std::string::npos) << topic;
   }
 }
