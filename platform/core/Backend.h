@@ -99,6 +99,18 @@
 // - Positions and sizes are in pixels of the display, in the parent's client
 //   area; the core has already scaled the layout to the display.
 //
+// Placement
+// - The core places the window before it shows it: at its designed
+//   position where the whole frame fits in the work area (the screen less
+//   its panels and docks) that WorkAreaAt gives for the designed top-left
+//   corner; otherwise moved, axis by axis, just enough to fit; along an axis
+//   where the frame is larger than the work area, at the work area's start,
+//   so that the caption and the close box stay on the screen. The frame is
+//   the client size grown by FrameMargins. SetPosition gets the frame's
+//   outer corner so decided.
+// - Where the system places windows itself (a Wayland compositor),
+//   WorkAreaAt says so and the core calls no SetPosition.
+//
 // Lifetime and failure
 // - The core owns every object a backend makes for it and destroys them in
 //   one order: a control's child controls before the control, every control
@@ -151,6 +163,17 @@ class INativeKeySink {
   ~INativeKeySink() = default;
 };
 
+// A rectangle of the screen, in pixels of the display.
+struct TScreenArea {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+// How far a window's frame reaches beyond its client area on each side; the
+// title bar is part of Top.
+struct TFrameMargins {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
 struct TFontSpec {
   std::string Name;
   int Height = 0;  // pixels; negative means the character height without leading
@@ -191,6 +214,10 @@ class INativeWindow {
   virtual void SetClientSize(int width, int height) = 0;
   // The outer top-left corner of the frame on the screen.
   virtual void SetPosition(int left, int top) = 0;
+  // The frame around the client area as it will be once shown, asked after
+  // SetClientSize and before Show; all zero where the window has no frame
+  // of its own.
+  virtual TFrameMargins FrameMargins() = 0;
   // The colour of the client area, of panels and of group boxes.
   virtual void SetColor(TColor rgb) = 0;
   // The font of every control and its text colour.
@@ -229,6 +256,9 @@ class INativeApp {
   // The height of a line of text in this font on this display, as the form's
   // layout measures it (13 for the stored font on the reference display).
   virtual int TextHeight(const TFontSpec& font) = 0;
+  // The work area of the screen that holds the point (x, y), or of the
+  // screen nearest to it. False where the system places windows itself.
+  virtual bool WorkAreaAt(int x, int y, TScreenArea& area) = 0;
   // The bytes of a resource built into the program, or an empty view.
   virtual std::string_view EmbeddedResource(std::string_view name) = 0;
 

@@ -11,6 +11,7 @@
 #include "platform/core/FormDescription.h"
 #include "platform/core/KeyboardRules.h"
 #include "platform/core/Picture.h"
+#include "platform/core/Placement.h"
 #include "platform/core/Resources.h"
 
 namespace {
@@ -137,7 +138,7 @@ std::vector<TControl*> TForm::ControlsInTabOrder() {
 void TForm::Show() {
   FWindow->SetColor(ColorToRGB(FColor));
   FWindow->SetClientSize(FClientWidth, FClientHeight);
-  FWindow->SetPosition(Left(), Top());
+  Place();
   const TFocusChain chain(ControlsInTabOrder(), nullptr);
   FWindow->SetTabChain(chain.Natives);
   // The program's icon, when it has one, marks its window.
@@ -146,6 +147,16 @@ void TForm::Show() {
   // The first tab stop is where Tab goes from nowhere.
   const int first = OutcomeOfKey(chain.Entries, -1, TNativeKey::Tab).Focus;
   if (first >= 0) FWindow->Focus(*chain.Natives[first]);
+}
+
+// The designed position, fitted into the work area of the screen it lies on.
+void TForm::Place() {
+  TScreenArea area;
+  if (!Application->Native().WorkAreaAt(Left(), Top(), area)) return;
+  const TFrameMargins margins = FWindow->FrameMargins();
+  const TFramePosition at = PlaceFrame(Left(), Top(), FClientWidth + margins.Left + margins.Right,
+                                       FClientHeight + margins.Top + margins.Bottom, area);
+  FWindow->SetPosition(at.Left, at.Top);
 }
 
 void TForm::FocusLeaving(const TControl& control) {

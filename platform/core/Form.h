@@ -88,6 +88,7 @@ class TForm : public TControl {
 
  private:
   friend class TFormReader;
+  void Place();
   // The user asks to close the window.
   struct TCloseSink : ::INativeEventSink {
     explicit TCloseSink(TForm& form) : Form(form) {}

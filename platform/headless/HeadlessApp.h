@@ -40,6 +40,10 @@ class THeadlessApp : public INativeApp {
   TColor SystemColor(TSystemColorIndex index) override;
   int PixelsPerInch() override { return DisplayPixelsPerInch; }
   int TextHeight(const TFontSpec&) override { return DisplayTextHeight; }
+  bool WorkAreaAt(int, int, TScreenArea& area) override {
+    area = WorkArea;
+    return !PlacedBySystem;
+  }
   std::string_view EmbeddedResource(std::string_view name) override;
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,
@@ -58,6 +62,9 @@ class THeadlessApp : public INativeApp {
   // Display metrics, for testing layout scaling.
   int DisplayPixelsPerInch = 96;
   int DisplayTextHeight = 13;
+  // The one screen's work area, or a system that places windows itself.
+  TScreenArea WorkArea{0, 0, 1920, 1040};
+  bool PlacedBySystem = false;
 
   // The system asks the program to end.
   void RequestEnd() { OnEndRequest.NativeEvent(); }

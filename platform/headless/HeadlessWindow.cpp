@@ -13,6 +13,7 @@ void THeadlessWindow::SetClientSize(int width, int height) {
 void THeadlessWindow::SetPosition(int left, int top) {
   Left = left;
   Top = top;
+  Positioned = true;
 }
 
 void THeadlessWindow::SetTabChain(const std::vector<INativeControl*>& chain) {

@@ -16,6 +16,7 @@ class THeadlessWindow : public INativeWindow {
   void SetCaption(const std::string& caption) override { Caption = caption; }
   void SetClientSize(int width, int height) override;
   void SetPosition(int left, int top) override;
+  TFrameMargins FrameMargins() override { return Margins; }
   void SetColor(TColor rgb) override { Color = rgb; }
   void SetFont(const TFontSpec& font) override { Font = font; }
   void SetIcon(const TPixelBuffer& icon) override { Icon = icon; }
@@ -36,7 +37,12 @@ class THeadlessWindow : public INativeWindow {
 
   std::string Caption;
   int ClientWidth = 0, ClientHeight = 0;
+  // The frame's outer corner, as SetPosition put it.
   int Left = 0, Top = 0;
+  bool Positioned = false;
+  // A frame as thick as a Windows one at 96 dpi, unless a test asks for
+  // another.
+  TFrameMargins Margins{3, 26, 3, 3};
   TColor Color = 0;
   TFontSpec Font;
   TPixelBuffer Icon;

@@ -2,10 +2,12 @@
 #include "platform/qt/QtApp.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QPalette>
 #include <QScreen>
 #include <QSettings>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -123,6 +125,29 @@ int TQtApp::PixelsPerInch() {
 // leading, and QFontMetricsF's unrounded 12.8 would not compare with the
 // whole pixels the layout was made with.
 int TQtApp::TextHeight(const TFontSpec& font) { return TQtScale::ToPixels(QFontMetrics(FontFromSpec(font)).height()); }
+
+bool TQtApp::WorkAreaAt(int x, int y, TScreenArea& area) {
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+  const QPoint at = TQtScale::ToLogical(QPoint(x, y));
+  QScreen* screen = QGuiApplication::screenAt(at);
+  if (screen == nullptr) {
+    // Off every screen: the nearest one.
+    long long nearest = -1;
+    for (QScreen* candidate : QGuiApplication::screens()) {
+      const QRect g = candidate->geometry();
+      const long long dx = std::max({g.left() - at.x(), 0, at.x() - g.right()});
+      const long long dy = std::max({g.top() - at.y(), 0, at.y() - g.bottom()});
+      if (nearest < 0 || dx * dx + dy * dy < nearest) {
+        nearest = dx * dx + dy * dy;
+        screen = candidate;
+      }
+    }
+  }
+  if (screen == nullptr) return false;
+  const QRect pixels = TQtScale::ToPixels(screen->availableGeometry());
+  area = {pixels.left(), pixels.top(), pixels.width(), pixels.height()};
+  return true;
+}
 
 std::string_view TQtApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
 

@@ -20,6 +20,9 @@ class TQtApp : public INativeApp {
   TColor SystemColor(TSystemColorIndex index) override;
   int PixelsPerInch() override;
   int TextHeight(const TFontSpec& font) override;
+  // The available geometry of the screen at the point or nearest to it;
+  // none on Wayland, where the compositor places windows.
+  bool WorkAreaAt(int x, int y, TScreenArea& area) override;
   std::string_view EmbeddedResource(std::string_view name) override;
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,

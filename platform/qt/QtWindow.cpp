@@ -87,6 +87,14 @@ void TQtWindow::SetClientSize(int width, int height) {
 // For a window, move() places the outer corner of its frame.
 void TQtWindow::SetPosition(int left, int top) { FWidget->move(TQtScale::ToLogical(QPoint(left, top))); }
 
+// What Qt knows of the frame before the window is shown: nothing yet, on
+// most window managers, and then the frame is taken as none.
+TFrameMargins TQtWindow::FrameMargins() {
+  const QRect frame = FWidget->frameGeometry(), client = FWidget->geometry();
+  return {TQtScale::ToPixels(client.left() - frame.left()), TQtScale::ToPixels(client.top() - frame.top()),
+          TQtScale::ToPixels(frame.right() - client.right()), TQtScale::ToPixels(frame.bottom() - client.bottom())};
+}
+
 // The client area's colour; panels and group boxes take it on.
 void TQtWindow::SetColor(TColor rgb) {
   QPalette palette = FWidget->palette();

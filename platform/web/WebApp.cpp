@@ -37,6 +37,13 @@ int TWebApp::PixelsPerInch() { return wirecube_pixels_per_inch(); }
 
 int TWebApp::TextHeight(const TFontSpec& font) { return wirecube_text_height(font.Name.c_str(), font.Height); }
 
+bool TWebApp::WorkAreaAt(int, int, TScreenArea& area) {
+  int bounds[4] = {};
+  wirecube_work_area(bounds);
+  area = {bounds[0], bounds[1], bounds[2], bounds[3]};
+  return true;
+}
+
 std::string_view TWebApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
 
 std::unique_ptr<INativeWindow> TWebApp::MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) {

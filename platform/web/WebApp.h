@@ -28,6 +28,8 @@ class TWebApp : public INativeApp, private IWebEventTarget {
   // display of more dots to the inch, and the layout grows on it.
   int PixelsPerInch() override;
   int TextHeight(const TFontSpec& font) override;
+  // The page's visible area: the window's screen.
+  bool WorkAreaAt(int x, int y, TScreenArea& area) override;
   std::string_view EmbeddedResource(std::string_view name) override;
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,

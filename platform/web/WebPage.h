@@ -27,6 +27,10 @@ int wirecube_window_new(int target);
 void wirecube_window_caption(int window, const char* text);
 void wirecube_window_size(int window, int width, int height);
 void wirecube_window_position(int window, int left, int top);
+// left, top, right, bottom: the frame and title bar around the client area.
+void wirecube_window_margins(int window, int* margins);
+// left, top, width, height: the page's visible area, in device pixels.
+void wirecube_work_area(int* area);
 void wirecube_window_color(int window, std::uint32_t rgb);
 void wirecube_window_font(int window, const char* name, int height, std::uint32_t rgb);
 void wirecube_window_icon(int window, const std::uint8_t* rgba, int width, int height);

@@ -42,6 +42,12 @@ void TWebWindow::SetClientSize(int width, int height) { wirecube_window_size(Nod
 
 void TWebWindow::SetPosition(int left, int top) { wirecube_window_position(Node, left, top); }
 
+TFrameMargins TWebWindow::FrameMargins() {
+  int margins[4] = {};
+  wirecube_window_margins(Node, margins);
+  return {margins[0], margins[1], margins[2], margins[3]};
+}
+
 void TWebWindow::SetColor(TColor rgb) {
   Color = rgb;
   wirecube_window_color(Node, PageRgb(rgb));

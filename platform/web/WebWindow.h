@@ -20,6 +20,7 @@ class TWebWindow : public INativeWindow, private IWebEventTarget {
   void SetCaption(const std::string& caption) override;
   void SetClientSize(int width, int height) override;
   void SetPosition(int left, int top) override;
+  TFrameMargins FrameMargins() override;
   void SetColor(TColor rgb) override;
   void SetFont(const TFontSpec& font) override;
   void SetIcon(const TPixelBuffer& icon) override;

@@ -96,6 +96,15 @@ int TWin32App::TextHeight(const TFontSpec& font) {
 
 // Built into the executable as RCDATA; mapped for as long as the program
 // runs.
+bool TWin32App::WorkAreaAt(int x, int y, TScreenArea& area) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST), &monitor)) return false;
+  const RECT& work = monitor.rcWork;
+  area = {work.left, work.top, work.right - work.left, work.bottom - work.top};
+  return true;
+}
+
 std::string_view TWin32App::EmbeddedResource(std::string_view name) {
   if (name.empty()) return {};
   const std::wstring wide = WideFromUtf8(name);

@@ -19,6 +19,8 @@ class TWin32App : public INativeApp {
   TColor SystemColor(TSystemColorIndex index) override;
   int PixelsPerInch() override;
   int TextHeight(const TFontSpec& font) override;
+  // The work area of the monitor at the point, or of the nearest one.
+  bool WorkAreaAt(int x, int y, TScreenArea& area) override;
   std::string_view EmbeddedResource(std::string_view name) override;
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,

@@ -188,6 +188,16 @@ void TWin32Window::SetPosition(int left, int top) {
   SetWindowPos(FHandle, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The frame the window's styles give it around its client area.
+TFrameMargins TWin32Window::FrameMargins() {
+  RECT client{};
+  GetClientRect(FHandle, &client);
+  RECT frame = client;
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_EXSTYLE)));
+  return {client.left - frame.left, client.top - frame.top, frame.right - client.right, frame.bottom - client.bottom};
+}
+
 void TWin32Window::SetColor(TColor rgb) {
   const HBRUSH previous = FBrush;
   FColour = rgb & 0xFFFFFFu;  // TColor and COLORREF share 0x00BBGGRR

@@ -18,6 +18,7 @@ class TWin32Window : public INativeWindow {
   void SetCaption(const std::string& caption) override;
   void SetClientSize(int width, int height) override;
   void SetPosition(int left, int top) override;
+  TFrameMargins FrameMargins() override;
   void SetColor(TColor rgb) override;
   void SetFont(const TFontSpec& font) override;
   void SetIcon(const TPixelBuffer& icon) override;

@@ -210,6 +210,24 @@ TEST_F(LoadedWindow, WindowHasItsStoredPropertiesAndShowsThemResolved) {
   EXPECT_EQ(window.Font.Color, Headless().SystemColor(scWindowText));
 }
 
+// On a screen too small for the designed position the frame is moved just
+// enough to fit (client 457×545 in a 3, 26, 3, 3 frame: 463×574); where the
+// system places windows itself it is given no position at all.
+TEST_F(LoadedWindow, FrameIsFittedIntoTheWorkAreaOrLeftToTheSystem) {
+  Headless().WorkArea = {0, 0, 800, 600};
+  Form1->Show();
+  EXPECT_EQ(Window().Left, 337);
+  EXPECT_EQ(Window().Top, 26);
+  Headless().WorkArea = {0, 0, 1920, 1040};
+
+  Headless().PlacedBySystem = true;
+  delete Form1;
+  Application->CreateForm(Form1);
+  Form1->Show();
+  EXPECT_FALSE(Window().Positioned);
+  Headless().PlacedBySystem = false;
+}
+
 // The panel comes first on the window; inside it the start button, the
 // radio group's items, then the speed group before the colour group, by tab
 // order rather than by position.

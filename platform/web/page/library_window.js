@@ -127,6 +127,17 @@ mergeInto(LibraryManager.library, {
     frame._wcTop = top / WirecubeDensity.ratio();
     WirecubePlacement.place(frame);
   },
+  wirecube_window_margins: function(id, margins) {
+    var frame = Wirecube.node(id), outer = frame.getBoundingClientRect();
+    var inner = frame._wcClient.getBoundingClientRect(), ratio = WirecubeDensity.ratio();
+    HEAP32.set([inner.left - outer.left, inner.top - outer.top, outer.right - inner.right, outer.bottom - inner.bottom]
+      .map(function(side) { return Math.round(side * ratio); }), margins >> 2);
+  },
+  wirecube_work_area__deps: ['$Wirecube'],
+  wirecube_work_area: function(area) {
+    var view = document.documentElement, ratio = WirecubeDensity.ratio();
+    HEAP32.set([0, 0, Math.floor(view.clientWidth * ratio), Math.floor(view.clientHeight * ratio)], area >> 2);
+  },
   wirecube_window_color: function(id, rgb) { Wirecube.node(id).style.setProperty('--wc-face', Wirecube.colour(rgb)); },
   wirecube_window_font: function(id, name, height, rgb) {
     var frame = Wirecube.node(id);
