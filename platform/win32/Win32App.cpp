@@ -94,8 +94,8 @@ int TWin32App::TextHeight(const TFontSpec& font) {
   return height;
 }
 
-// Built into the executable as RCDATA; mapped for as long as the program
-// runs.
+// The program is aware of the system's resolution only, so the monitor's
+// work area is in the same pixels as its windows, on every monitor.
 bool TWin32App::WorkAreaAt(int x, int y, TScreenArea& area) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
@@ -105,6 +105,8 @@ bool TWin32App::WorkAreaAt(int x, int y, TScreenArea& area) {
   return true;
 }
 
+// Built into the executable as RCDATA; mapped for as long as the program
+// runs.
 std::string_view TWin32App::EmbeddedResource(std::string_view name) {
   if (name.empty()) return {};
   const std::wstring wide = WideFromUtf8(name);

@@ -188,13 +188,14 @@ void TWin32Window::SetPosition(int left, int top) {
   SetWindowPos(FHandle, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The frame the window's styles give it around its client area.
+// The frame the window has: the system set it around the client area when
+// SetClientSize sized the window, styles it adds of its own included, and
+// SetPosition places this outer rectangle.
 TFrameMargins TWin32Window::FrameMargins() {
-  RECT client{};
+  RECT frame{}, client{};
+  GetWindowRect(FHandle, &frame);
   GetClientRect(FHandle, &client);
-  RECT frame = client;
-  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_STYLE)), FALSE,
-                     static_cast<DWORD>(GetWindowLongPtrW(FHandle, GWL_EXSTYLE)));
+  MapWindowPoints(FHandle, nullptr, reinterpret_cast<POINT*>(&client), 2);
   return {client.left - frame.left, client.top - frame.top, frame.right - client.right, frame.bottom - client.bottom};
 }
 

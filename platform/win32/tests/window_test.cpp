@@ -29,6 +29,24 @@ TEST_F(MainWindow, IsADialogFrameAroundTheStoredClientAreaAtTheStoredPlace) {
   EXPECT_EQ(WindowText(window), "=)");
 }
 
+// The core fits into the screen the frame the window reports: the one it is
+// shown with, 463×570 around 457×545 at 96 dots per inch, the caption on
+// top and one thickness on the other three sides.
+TEST_F(MainWindow, ReportsTheMarginsOfTheFrameItIsShownWith) {
+  const TFrameMargins margins = Form1->NativeWindow().FrameMargins();
+  const HWND window = MainWindowHandle();
+  RECT frame;
+  GetWindowRect(window, &frame);
+  POINT client{0, 0};
+  ClientToScreen(window, &client);
+  EXPECT_EQ(margins.Left, client.x - frame.left);
+  EXPECT_EQ(margins.Top, client.y - frame.top);
+  EXPECT_EQ(margins.Left + 457 + margins.Right, 463);
+  EXPECT_EQ(margins.Top + 545 + margins.Bottom, 570);
+  EXPECT_EQ(margins.Right, margins.Left);
+  EXPECT_EQ(margins.Bottom, margins.Left);
+}
+
 struct TExpectedControl {
   const char* Name;
   const wchar_t* Class;
