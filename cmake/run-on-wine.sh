@@ -9,7 +9,11 @@
 # a Wine server stays up a minute after the last program so that each test
 # does not pay for starting one. WIRECUBE_WINE_LOGPIXELS, when set, is the
 # display's resolution in dots per inch that the prefix gives its programs
-# (the user's LogPixels setting).
+# (the user's LogPixels setting). WIRECUBE_WINE_DESKTOP, when set to
+# WIDTHxHEIGHT, runs the program in a Wine virtual desktop of that size, an
+# X window named "wirecube - Wine desktop" in which Wine draws the frames and
+# no window manager takes part; the status is then the desktop's, not the
+# program's.
 set -euo pipefail
 loader_for() {
   case $1 in
@@ -63,8 +67,10 @@ fi
 output=$(mktemp)
 errors=$(mktemp)
 trap 'rm -f "$output" "$errors"' EXIT
+desktop=()
+if [[ -n ${WIRECUBE_WINE_DESKTOP:-} ]]; then desktop=(explorer "/desktop=wirecube,$WIRECUBE_WINE_DESKTOP"); fi
 status=0
-"$loader" "$program" "$@" >"$output" 2>"$errors" || status=$?
+"$loader" "${desktop[@]}" "$program" "$@" >"$output" 2>"$errors" || status=$?
 cat "$output"
 cat "$errors" >&2
 exit $status
