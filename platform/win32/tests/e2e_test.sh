@@ -86,6 +86,62 @@ case_close_while_spinning() {
   close_and_check_exit
 }
 
-e2e_begin
-"case_$case_name"
+# Where the window is placed, in a Wine virtual desktop of each size with
+# no window manager, at each resolution of the display: where it was
+# designed, (418, 106), if the whole frame fits there, else moved just
+# enough. The frame is the laid-out client area (grown by 16/13 at 120 dots
+# per inch) in Wine's dialog frame: 463×570 around 457×545 at 96, 568×701
+# around 562×671 at 120.
+#   case                desktop   dpi  frame: left top width height
+placements=(
+  "placed_in_800x600    800x600   96   337  30   463  570" # moved left and up
+  "placed_in_1366x768   1366x768  120  418  67   568  701" # moved up
+  "placed_in_1920x1080  1920x1080 96   418  106  463  570" # kept
+)
+
+# Prints "left top width height" of window W relative to window D.
+frame_in() {
+  xwininfo -id "$1" | awk -v d="$(xwininfo -id "$2" | awk '/Absolute upper-left [XY]/ { printf "%s ", $4 }')" '
+    BEGIN { split(d, origin, " ") }
+    /Absolute upper-left X/ { x = $4 - origin[1] } /Absolute upper-left Y/ { y = $4 - origin[2] }
+    /Width:/ { w = $2 } /Height:/ { h = $2 }
+    END { print x, y, w, h }'
+}
+
+case_placed() {
+  local row name desktop_size dpi expected desktop left top width height
+  for row in "${placements[@]}"; do
+    read -r name desktop_size dpi left top width height <<<"$row"
+    expected="$left $top $width $height"
+    [[ $name == "$case_name" ]] && break
+  done
+  [[ $name == "$case_name" ]] || fail "no placement case $case_name"
+  # A prefix of its own for each resolution: the others run at 96.
+  if ((dpi != 96)); then prefix=$prefix-${dpi}dpi; fi
+  export WIRECUBE_WINE_LOGPIXELS=$dpi WIRECUBE_WINE_DESKTOP=$desktop_size
+  launch
+  desktop=$(xsession_window "wirecube - Wine desktop" 5)
+  [[ -n $desktop ]] || fail "no Wine desktop"
+  [[ $(frame_in "$desktop" "$desktop") == "0 0 ${desktop_size/x/ }" ]] ||
+    fail "the desktop is $(frame_in "$desktop" "$desktop"), not $desktop_size: the X screen is too small for it"
+  read -r left top width height < <(frame_in "$window" "$desktop")
+  ((left >= 0 && top >= 0 && left + width <= ${desktop_size%x*} && top + height <= ${desktop_size#*x})) ||
+    fail "the frame $width×$height at ($left, $top) leaves the $desktop_size desktop"
+  [[ "$left $top $width $height" == "$expected" ]] ||
+    fail "the frame is $width×$height at ($left, $top), not $expected"
+  # The user reaches the close box, at the right end of the caption.
+  e2e_close_window() { xdotool mousemove --window "$window" $((width - 12)) 11 click 1; }
+  close_and_check_exit
+}
+
+if [[ $case_name == placed_in_* ]]; then
+  # Room on the X screen for the largest desktop and its window manager's
+  # frame.
+  XSESSION_SCREEN=2560x1600x24
+  e2e_begin
+  case_placed
+else
+  e2e_begin
+  "case_$case_name"
+fi
 echo "PASS: $case_name"
