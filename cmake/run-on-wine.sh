@@ -57,7 +57,9 @@ fi
 # Wine's own processes that a program starts (the server, its services, the
 # desktop) outlive it and would hold the caller's pipes open, and CTest
 # waits for those to close: they get none, and the program's output comes
-# back through files.
+# back through files. A stream that is a file already is given to the
+# program as it is, so that it sees the very file its caller redirected it
+# to.
 /usr/lib/wine/wineserver -p60 </dev/null >/dev/null 2>&1 || true
 if [[ -n ${WIRECUBE_WINE_LOGPIXELS:-} && $(cat "$WINEPREFIX/logpixels" 2>/dev/null) != "$WIRECUBE_WINE_LOGPIXELS" ]]; then
   /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$WIRECUBE_WINE_LOGPIXELS" /f \
@@ -70,7 +72,11 @@ trap 'rm -f "$output" "$errors"' EXIT
 desktop=()
 if [[ -n ${WIRECUBE_WINE_DESKTOP:-} ]]; then desktop=(explorer "/desktop=wirecube,$WIRECUBE_WINE_DESKTOP"); fi
 status=0
-"$loader" "${desktop[@]}" "$program" "$@" >"$output" 2>"$errors" || status=$?
-cat "$output"
-cat "$errors" >&2
+(
+  [[ -f /dev/stdout ]] || exec >"$output"
+  [[ -f /dev/stderr ]] || exec 2>"$errors"
+  exec "$loader" "${desktop[@]}" "$program" "$@"
+) || status=$?
+[[ -f /dev/stdout ]] || cat "$output"
+[[ -f /dev/stderr ]] || cat "$errors" >&2
 exit $status
