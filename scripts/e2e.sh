@@ -1,7 +1,10 @@
 # What the end-to-end tests of every backend share: the program started on a
 # virtual X display, screenshots read as pixels, waiting for what the screen
 # shows rather than for a time, and the program's end checked. Sourced by
-# platform/<backend>/tests/e2e_test.sh, which define their cases.
+# platform/<backend>/tests/e2e_test.sh, which define launch (starts the
+# program with e2e_launch) and their own cases; the cases every backend
+# runs alike are here: case_fixed_size, case_keyboard,
+# case_close_while_spinning.
 #   e2e_begin                   a work folder, the display, cleanup at exit
 #   e2e_launch COMMAND...       starts the program (COMMAND runs it) and
 #                               waits for its window: sets launcher
@@ -207,8 +210,9 @@ check_start_spins() {
 
 # The keyboard alone: Return on the focused start button starts the cube,
 # Tab lands on "ZYX" and Up chooses "Z", Shift+Tab goes back to the start
-# button and Return puts the cube back as built, now turning about z.
-check_keyboard_chooses_z() {
+# button and Return puts the cube back as built, now turning about z; then
+# Tab lands on "Z" and Down chooses "ZYX" again.
+check_keyboard() {
   local shot
   activate "$window"
   xdotool key Return
@@ -217,6 +221,8 @@ check_keyboard_chooses_z() {
   shot=$(e2e_wait_for "$E2E_WAIT" z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
   shot=$(e2e_wait_for "$E2E_WAIT" z differs_from "$shot") || fail "the square does not turn"
   turning_about_z "$shot" || fail "no longer turning about z: $(colour_reach "$shot" FFFF00)"
+  xdotool key Tab Down
+  e2e_wait_for "$E2E_WAIT" compound not_turning_about_z >/dev/null || fail "Down did not choose the compound turn"
 }
 
 # The drawing is not magnified, whatever the display's density: with the
@@ -266,4 +272,24 @@ check_fixed_size() {
   xdotool windowsize "$window" 600 700
   sleep 1
   [[ $(client_size) == "$size" ]] || fail "client area became $(client_size)"
+}
+
+# The cases every backend runs alike, each starting the program with the
+# backend's own launch.
+case_fixed_size() {
+  launch
+  check_fixed_size
+  close_and_check_exit
+}
+
+case_keyboard() {
+  launch
+  check_keyboard
+  close_and_check_exit
+}
+
+case_close_while_spinning() {
+  launch
+  start_spinning
+  close_and_check_exit
 }

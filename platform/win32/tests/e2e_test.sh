@@ -17,12 +17,6 @@ E2E_WAIT=60
 
 launch() { e2e_launch "$run_on_wine" "$prefix" "$program"; }
 
-case_fixed_size() {
-  launch
-  check_fixed_size
-  close_and_check_exit
-}
-
 case_spins() {
   launch
   # Wine paints the window a moment after mapping it: then the image area
@@ -37,13 +31,6 @@ window_painted() {
   local face
   face=$(pixel_at "$1" 5 5)
   [[ $face != FFFF00 && $(colour_reach "$1" "$face" | cut -d' ' -f1) -eq $((image_width * panel_top)) ]]
-}
-
-# The keyboard alone (see check_keyboard_chooses_z).
-case_keyboard() {
-  launch
-  check_keyboard_chooses_z
-  close_and_check_exit
 }
 
 # "Фона" opens the system's colour dialog; the cube turns on behind it, and
@@ -77,12 +64,6 @@ case_background_colour() {
   xsession_window_gone "Color" || fail "the colour dialog did not close"
   local green
   green=$(e2e_wait_for "$E2E_WAIT" green background_is 208040) || fail "the background is $(pixel_at "$green" 5 5), not 208040"
-  close_and_check_exit
-}
-
-case_close_while_spinning() {
-  launch
-  start_spinning
   close_and_check_exit
 }
 
