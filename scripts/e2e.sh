@@ -14,10 +14,13 @@
 #   e2e_shot NAME               a screenshot of the window; prints its file
 #   e2e_wait_for S NAME TEST... screenshots until TEST FILE holds, for at
 #                               most S seconds; prints the last file
+#   e2e_until S TEST...         until TEST holds, for at most S seconds
 #   check_frames_picture FILE STARTED  the drawing is wirecube-frames'
 #                               picture of as many ticks
 #   check_edges_one_pixel M D   the drawing 1:1 on the display's pixels
 #                               with the layout grown by M/D
+#   activate WINDOW             activates WINDOW and waits until it has
+#                               the keyboard focus
 #   close_and_check_exit        closes the window as the user would
 #                               (e2e_close_window) and checks that the
 #                               program ended with status 0 and wrote
@@ -122,6 +125,15 @@ e2e_wait_for() {
   done
 }
 
+e2e_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
 # Turning about x (y), the cube's edges at x (y) = ±125 keep to two
 # columns (rows) of the drawing. Prints the columns (rows) above the panel
 # that the cube's colour fills most, as runs of neighbours: "103 353", or
@@ -161,12 +173,14 @@ not_turning_about_z() {
   ((count > 500 && reach > 181))
 }
 
-# The keyboard goes to the active window; the first key after activating
-# it is sometimes lost if sent at once.
+# The keyboard goes to the window that has the input focus. The window
+# manager marks a window active before the program has taken the focus it
+# offers, and a key sent in between is lost: the focus itself is awaited.
 activate() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-  sleep 0.3
+  e2e_until "$E2E_WAIT" has_focus "$1" || fail "window $1 did not take the keyboard focus within $E2E_WAIT s"
 }
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
 # The window manager's close, as its close box or Alt+F4 would.
 e2e_close_window() { wmctrl -i -c "$window"; }
