@@ -47,13 +47,11 @@ case_background_colour() {
   local open
   open=$(e2e_shot open)
   e2e_wait_for "$E2E_WAIT" open differs_from "$open" >/dev/null || fail "the cube stopped while the dialog was open"
-  # Define Custom Colors (Alt+D) shows the fields; Red is at 493, 211 of
-  # the grown dialog, and Tab goes on to Green and Blue.
+  # Define Custom Colors (Alt+D) shows the fields, Alt+R goes to Red's and
+  # Tab on to Green's and Blue's. The dialog takes its keys in turn, so
+  # nothing is waited for between them; its picture may still lag behind.
   activate "$dialog"
-  xdotool key alt+d
-  sleep 0.5
-  xdotool mousemove --window "$dialog" 493 211 click 1
-  sleep 0.2
+  xdotool key alt+d alt+r
   xdotool key ctrl+a
   xdotool type 32
   xdotool key Tab
