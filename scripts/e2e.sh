@@ -1,7 +1,10 @@
 # What the end-to-end tests of every backend share: the program started on a
 # virtual X display, screenshots read as pixels, waiting for what the screen
 # shows rather than for a time, and the program's end checked. Sourced by
-# platform/<backend>/tests/e2e_test.sh, which define their cases.
+# platform/<backend>/tests/e2e_test.sh, which define launch (starts the
+# program with e2e_launch) and their own cases; the cases every backend
+# runs alike are here: case_fixed_size, case_keyboard,
+# case_close_while_spinning.
 #   e2e_begin                   a work folder, the display, cleanup at exit
 #   e2e_launch COMMAND...       starts the program (COMMAND runs it) and
 #                               waits for its window: sets launcher
@@ -11,10 +14,13 @@
 #   e2e_shot NAME               a screenshot of the window; prints its file
 #   e2e_wait_for S NAME TEST... screenshots until TEST FILE holds, for at
 #                               most S seconds; prints the last file
+#   e2e_until S TEST...         until TEST holds, for at most S seconds
 #   check_frames_picture FILE STARTED  the drawing is wirecube-frames'
 #                               picture of as many ticks
 #   check_edges_one_pixel M D   the drawing 1:1 on the display's pixels
 #                               with the layout grown by M/D
+#   activate WINDOW             activates WINDOW and waits until it has
+#                               the keyboard focus
 #   close_and_check_exit        closes the window as the user would
 #                               (e2e_close_window) and checks that the
 #                               program ended with status 0 and wrote
@@ -119,6 +125,15 @@ e2e_wait_for() {
   done
 }
 
+e2e_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
 # Turning about x (y), the cube's edges at x (y) = ±125 keep to two
 # columns (rows) of the drawing. Prints the columns (rows) above the panel
 # that the cube's colour fills most, as runs of neighbours: "103 353", or
@@ -158,12 +173,14 @@ not_turning_about_z() {
   ((count > 500 && reach > 181))
 }
 
-# The keyboard goes to the active window; the first key after activating
-# it is sometimes lost if sent at once.
+# The keyboard goes to the window that has the input focus. The window
+# manager marks a window active before the program has taken the focus it
+# offers, and a key sent in between is lost: the focus itself is awaited.
 activate() {
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
-  sleep 0.3
+  e2e_until "$E2E_WAIT" has_focus "$1" || fail "window $1 did not take the keyboard focus within $E2E_WAIT s"
 }
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
 
 # The window manager's close, as its close box or Alt+F4 would.
 e2e_close_window() { wmctrl -i -c "$window"; }
@@ -207,8 +224,9 @@ check_start_spins() {
 
 # The keyboard alone: Return on the focused start button starts the cube,
 # Tab lands on "ZYX" and Up chooses "Z", Shift+Tab goes back to the start
-# button and Return puts the cube back as built, now turning about z.
-check_keyboard_chooses_z() {
+# button and Return puts the cube back as built, now turning about z; then
+# Tab lands on "Z" and Down chooses "ZYX" again.
+check_keyboard() {
   local shot
   activate "$window"
   xdotool key Return
@@ -217,6 +235,8 @@ check_keyboard_chooses_z() {
   shot=$(e2e_wait_for "$E2E_WAIT" z turning_about_z) || fail "not turning about z as built: $(colour_reach "$shot" FFFF00)"
   shot=$(e2e_wait_for "$E2E_WAIT" z differs_from "$shot") || fail "the square does not turn"
   turning_about_z "$shot" || fail "no longer turning about z: $(colour_reach "$shot" FFFF00)"
+  xdotool key Tab Down
+  e2e_wait_for "$E2E_WAIT" compound not_turning_about_z >/dev/null || fail "Down did not choose the compound turn"
 }
 
 # The drawing is not magnified, whatever the display's density: with the
@@ -266,4 +286,24 @@ check_fixed_size() {
   xdotool windowsize "$window" 600 700
   sleep 1
   [[ $(client_size) == "$size" ]] || fail "client area became $(client_size)"
+}
+
+# The cases every backend runs alike, each starting the program with the
+# backend's own launch.
+case_fixed_size() {
+  launch
+  check_fixed_size
+  close_and_check_exit
+}
+
+case_keyboard() {
+  launch
+  check_keyboard
+  close_and_check_exit
+}
+
+case_close_while_spinning() {
+  launch
+  start_spinning
+  close_and_check_exit
 }

@@ -1,7 +1,6 @@
 // On a display whose text is 16 pixels high instead of 13 the whole layout grows by 16/13, and the drawing centre with it.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 #include "render/ScreenMapping.h"
@@ -20,8 +19,6 @@ class LargeFonts : public MainWindowTest {
     Headless().DisplayTextHeight = 13;
     MainWindowTest::TearDown();
   }
-  // To the nearest pixel; v × 16 / 13 is never exactly halfway.
-  static int Scaled(int v) { return static_cast<int>(std::lround(v * 16.0 / 13.0)); }
 };
 
 struct TBounds {
@@ -29,26 +26,29 @@ struct TBounds {
   int Left, Top, Width, Height;
 };
 
+// Each value of the form's layout times 16/13, to the nearest pixel (never
+// exactly halfway): the backends' tests at large fonts check their native
+// controls against the core's layout, so these are typed here only.
 TEST_F(LargeFonts, EveryPositionAndSizeGrowsByTheRatioOfTextHeights) {
-  const TBounds stored[] = {
-      {"Image1", 0, 0, 457, 545},   {"Panel1", 65, 448, 320, 97},   {"Image2", 9, 4, 73, 59},
-      {"Button2", 8, 64, 75, 25},   {"RadioGroup1", 88, 8, 81, 81}, {"GroupBox1", 248, 8, 65, 81},
-      {"Button1", 18, 16, 25, 25},  {"Button3", 17, 48, 25, 25},    {"GroupBox2", 176, 8, 65, 81},
-      {"Button4", 8, 16, 51, 25},   {"Button5", 8, 48, 49, 25},
+  const TBounds scaled[] = {
+      {"Image1", 0, 0, 562, 671},     {"Panel1", 80, 551, 394, 119},      {"Image2", 11, 5, 90, 73},
+      {"Button2", 10, 79, 92, 31},    {"RadioGroup1", 108, 10, 100, 100}, {"GroupBox1", 305, 10, 80, 100},
+      {"Button1", 22, 20, 31, 31},    {"Button3", 21, 59, 31, 31},        {"GroupBox2", 217, 10, 80, 100},
+      {"Button4", 10, 20, 63, 31},    {"Button5", 10, 59, 60, 31},
   };
-  for (const TBounds& b : stored) {
+  for (const TBounds& b : scaled) {
     SCOPED_TRACE(b.Name);
     const auto* control = dynamic_cast<TControl*>(Form1->FindComponent(b.Name));
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->Left(), Scaled(b.Left));
-    EXPECT_EQ(control->Top(), Scaled(b.Top));
-    EXPECT_EQ(control->Width(), Scaled(b.Width));
-    EXPECT_EQ(control->Height(), Scaled(b.Height));
+    EXPECT_EQ(control->Left(), b.Left);
+    EXPECT_EQ(control->Top(), b.Top);
+    EXPECT_EQ(control->Width(), b.Width);
+    EXPECT_EQ(control->Height(), b.Height);
     const THeadlessControl& native = Native(control);
-    EXPECT_EQ(native.Left, Scaled(b.Left));
-    EXPECT_EQ(native.Top, Scaled(b.Top));
-    EXPECT_EQ(native.Width, Scaled(b.Width));
-    EXPECT_EQ(native.Height, Scaled(b.Height));
+    EXPECT_EQ(native.Left, b.Left);
+    EXPECT_EQ(native.Top, b.Top);
+    EXPECT_EQ(native.Width, b.Width);
+    EXPECT_EQ(native.Height, b.Height);
   }
   // 457 × 16 / 13 = 562.46 and 545 × 16 / 13 = 670.77.
   EXPECT_EQ(Form1->Image1->Width(), 562);

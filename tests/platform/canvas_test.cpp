@@ -359,40 +359,56 @@ TEST_P(CanvasWholeFill, LeavesNoPixelOfWhatCameBefore) {
 
 INSTANTIATE_TEST_SUITE_P(Drawings, CanvasWholeFill, ::testing::ValuesIn(kBetweenFills));
 
-TEST(Canvas, EachLineStartsWhereTheLastEnded) {
+// The pen position between lines: each line starts where the last ended,
+// the position is kept as given even outside the buffer, and a pen change
+// colours only the segments after it.
+struct TPathCase {
+  const char* What;
+  void (*Draw)(TCanvas& canvas);
+  std::vector<std::string> Picture;
+};
+
+void PrintTo(const TPathCase& c, std::ostream* os) { *os << c.What; }
+
+const TPathCase kPaths[] = {
+    {"each line starts where the last ended",
+     [](TCanvas& c) {
+       c.MoveTo(1, 1);
+       c.LineTo(5, 1);
+       c.LineTo(5, 4);
+       c.LineTo(1, 4);
+     },
+     {"..........", ".#####....", ".....#....", ".....#....", "..####....", "..........", "..........", ".........."}},
+    {"a position outside the buffer is kept, not clamped",
+     [](TCanvas& c) {
+       c.MoveTo(5, 2);
+       c.LineTo(15, 2);
+       c.LineTo(15, 5);
+       c.LineTo(5, 5);
+     },
+     {"..........", "..........", ".....#####", "..........", "..........", "......####", "..........", ".........."}},
+    {"a pen change between segments colours only the later one",
+     [](TCanvas& c) {
+       c.MoveTo(1, 1);
+       c.LineTo(6, 1);
+       c.Pen.SetColor(kOtherInk);
+       c.LineTo(6, 5);
+       c.MoveTo(1, 6);
+       c.LineTo(4, 6);
+     },
+     {"..........", ".#####o...", "......o...", "......o...", "......o...", "..........", ".ooo......", ".........."}},
+};
+
+class CanvasPath : public ::testing::TestWithParam<TPathCase> {};
+
+TEST_P(CanvasPath, DrawsFromThePenPositionInThePensColour) {
   TCanvas canvas(kWidth, kHeight);
   canvas.Pen.SetColor(kInk);
-  canvas.MoveTo(1, 1);
-  canvas.LineTo(5, 1);
-  canvas.LineTo(5, 4);
-  canvas.LineTo(1, 4);
-  EXPECT_EQ(PictureOf(canvas), Rows({"..........", ".#####....", ".....#....", ".....#....", "..####....",
-                                     "..........", "..........", ".........."}));
+  GetParam().Draw(canvas);
+  EXPECT_EQ(PictureOf(canvas), Rows(GetParam().Picture));
 }
 
-TEST(Canvas, PositionOutsideTheBufferIsKeptNotClamped) {
-  TCanvas canvas(kWidth, kHeight);
-  canvas.Pen.SetColor(kInk);
-  canvas.MoveTo(5, 2);
-  canvas.LineTo(15, 2);
-  canvas.LineTo(15, 5);
-  canvas.LineTo(5, 5);
-  EXPECT_EQ(PictureOf(canvas), Rows({"..........", "..........", ".....#####", "..........", "..........",
-                                     "......####", "..........", ".........."}));
-}
-
-TEST(Canvas, PenChangeBetweenSegmentsColoursOnlyTheLaterOne) {
-  TCanvas canvas(kWidth, kHeight);
-  canvas.Pen.SetColor(kInk);
-  canvas.MoveTo(1, 1);
-  canvas.LineTo(6, 1);
-  canvas.Pen.SetColor(kOtherInk);
-  canvas.LineTo(6, 5);
-  canvas.MoveTo(1, 6);
-  canvas.LineTo(4, 6);
-  EXPECT_EQ(PictureOf(canvas), Rows({"..........", ".#####o...", "......o...", "......o...", "......o...",
-                                     "..........", ".ooo......", ".........."}));
-}
+INSTANTIATE_TEST_SUITE_P(Paths, CanvasPath, ::testing::ValuesIn(kPaths));
 
 struct TNoAreaCase {
   const char* What;

@@ -66,16 +66,6 @@ case_axis_z() {
   close_and_check_exit
 }
 
-# The keyboard alone (see check_keyboard_chooses_z); then Tab and Down
-# choose "ZYX" again.
-case_keyboard() {
-  launch
-  check_keyboard_chooses_z
-  xdotool key Tab Down
-  e2e_wait_for "$E2E_WAIT" compound not_turning_about_z >/dev/null || fail "Down did not choose the compound turn"
-  close_and_check_exit
-}
-
 # Opens the colour dialog with "Фона"; dialog is its window.
 open_colour_dialog() {
   xsession_click "$window" "${background_button[@]}"
@@ -170,12 +160,6 @@ case_background_colour() {
   close_and_check_exit
 }
 
-case_fixed_size() {
-  launch
-  check_fixed_size
-  close_and_check_exit
-}
-
 case_large_fonts() {
   # A display at 120 dots per inch: the form's font measures 16 pixels high
   # instead of 13, and the whole layout grows by 16/13.
@@ -228,12 +212,6 @@ case_scaled() {
   centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
   check_edges_one_pixel "$text" 13
-  close_and_check_exit
-}
-
-case_close_while_spinning() {
-  launch
-  start_spinning
   close_and_check_exit
 }
 

@@ -28,39 +28,36 @@ QColor BtnFace() {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
+// Where each control stands and what it says is the core's layout (typed
+// once, in the main window's layout test); here every widget must mirror it.
 struct TControlRow {
   const char* Name;
   const char* QtClass;
   const char* Parent;
-  QRect Bounds;
-  const char* Text;
 };
 
 const TControlRow kControls[] = {
-    {"Image1", "QWidget", "Form1", {0, 0, 457, 545}, ""},
-    {"Panel1", "QFrame", "Form1", {65, 448, 320, 97}, ""},
-    {"Image2", "QWidget", "Panel1", {9, 4, 73, 59}, ""},
-    {"Button2", "QPushButton", "Panel1", {8, 64, 75, 25}, "Поехали!!!"},
-    {"RadioGroup1", "QGroupBox", "Panel1", {88, 8, 81, 81}, "Вокруг чего"},
-    {"GroupBox1", "QGroupBox", "Panel1", {248, 8, 65, 81}, "Скорость"},
-    {"Button1", "QPushButton", "GroupBox1", {18, 16, 25, 25}, "+"},
-    {"Button3", "QPushButton", "GroupBox1", {17, 48, 25, 25}, "-"},
-    {"GroupBox2", "QGroupBox", "Panel1", {176, 8, 65, 81}, "Цвета"},
-    {"Button4", "QPushButton", "GroupBox2", {8, 16, 51, 25}, "Фона"},
-    {"Button5", "QPushButton", "GroupBox2", {8, 48, 49, 25}, "Кубика"},
+    {"Image1", "QWidget", "Form1"},          {"Panel1", "QFrame", "Form1"},
+    {"Image2", "QWidget", "Panel1"},         {"Button2", "QPushButton", "Panel1"},
+    {"RadioGroup1", "QGroupBox", "Panel1"},  {"GroupBox1", "QGroupBox", "Panel1"},
+    {"Button1", "QPushButton", "GroupBox1"}, {"Button3", "QPushButton", "GroupBox1"},
+    {"GroupBox2", "QGroupBox", "Panel1"},    {"Button4", "QPushButton", "GroupBox2"},
+    {"Button5", "QPushButton", "GroupBox2"},
 };
 
 using LayoutTest = WidgetTest;
 
-TEST_F(LayoutTest, EveryControlIsAWidgetAtItsStoredPlace) {
+TEST_F(LayoutTest, EveryControlIsAWidgetWhereTheCoreLaidItOut) {
   for (const TControlRow& row : kControls) {
     SCOPED_TRACE(row.Name);
+    const auto* control = dynamic_cast<TControl*>(Form1->FindComponent(row.Name));
+    ASSERT_NE(control, nullptr);
     QWidget* widget = WidgetNamed(row.Name);
     ASSERT_NE(widget, nullptr);
     EXPECT_STREQ(widget->metaObject()->className(), row.QtClass);
     EXPECT_EQ(widget->parentWidget(), WidgetNamed(row.Parent));
-    EXPECT_EQ(widget->geometry(), row.Bounds);
-    EXPECT_EQ(TextOf(widget), QString::fromUtf8(row.Text));
+    EXPECT_EQ(widget->geometry(), QRect(control->Left(), control->Top(), control->Width(), control->Height()));
+    EXPECT_EQ(TextOf(widget), QString::fromUtf8(control->Caption()));
     EXPECT_TRUE(widget->isVisible());
     EXPECT_TRUE(widget->isEnabled());
   }

@@ -179,11 +179,11 @@ case_spins() {
   close_and_check_exit
 }
 
-# The keyboard alone (see check_keyboard_chooses_z), through Weston.
+# The keyboard alone (see check_keyboard), through Weston.
 case_keyboard() {
   weston_start
   launch
-  check_keyboard_chooses_z
+  check_keyboard
   close_and_check_exit
 }
 

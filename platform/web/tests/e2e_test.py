@@ -334,26 +334,24 @@ def case_dialog_focus(page, frames):
 
 
 def case_speed_limits(page, frames):
-    """A press at a limit greys its button out until the other is pressed."""
-    plus, minus = button("+"), button("-")
+    """A press at a limit greys its button out until the other is pressed:
+    "+" at its limit 9 presses from the start, "-" 15 presses from there."""
     enabled = "return !%s.disabled" % FIND
-    for _ in range(8):
-        page.click(plus)
-    # A click only queues its event: look once the program has taken them all.
-    page.wait("return Wirecube.queue.length == 0")
-    check(page.run(enabled, plus), "\"+\" greyed before its limit")
-    page.click(plus)
-    page.wait("return %s.disabled" % FIND, plus)
-    grey = page.run("return getComputedStyle(%s).color" % FIND, plus)
-    check(grey == "rgb(160, 160, 160)", "the greyed \"+\" is drawn in %s" % grey)
-    page.click(minus)
-    page.wait(enabled, plus)
-    for _ in range(13):
-        page.click(minus)
-    page.wait("return Wirecube.queue.length == 0")
-    check(page.run(enabled, minus), "\"-\" greyed before its limit")
-    page.click(minus)
-    page.wait("return %s.disabled" % FIND, minus)
+    # Presses short of the limit (for "-", after the one that takes "+" off
+    # its limit).
+    for caption, other, short in (("+", "-", 8), ("-", "+", 13)):
+        this = button(caption)
+        for _ in range(short):
+            page.click(this)
+        # A click only queues its event: look once the program has taken them all.
+        page.wait("return Wirecube.queue.length == 0")
+        check(page.run(enabled, this), "\"%s\" greyed before its limit" % caption)
+        page.click(this)
+        page.wait("return %s.disabled" % FIND, this)
+        grey = page.run("return getComputedStyle(%s).color" % FIND, this)
+        check(grey == "rgb(160, 160, 160)", "the greyed \"%s\" is drawn in %s" % (caption, grey))
+        page.click(button(other))
+        page.wait(enabled, this)
 
 
 def case_close(page, frames):

@@ -17,12 +17,6 @@ E2E_WAIT=60
 
 launch() { e2e_launch "$run_on_wine" "$prefix" "$program"; }
 
-case_fixed_size() {
-  launch
-  check_fixed_size
-  close_and_check_exit
-}
-
 case_spins() {
   launch
   # Wine paints the window a moment after mapping it: then the image area
@@ -39,13 +33,6 @@ window_painted() {
   [[ $face != FFFF00 && $(colour_reach "$1" "$face" | cut -d' ' -f1) -eq $((image_width * panel_top)) ]]
 }
 
-# The keyboard alone (see check_keyboard_chooses_z).
-case_keyboard() {
-  launch
-  check_keyboard_chooses_z
-  close_and_check_exit
-}
-
 # "Фона" opens the system's colour dialog; the cube turns on behind it, and
 # a colour typed into its fields becomes the background.
 case_background_colour() {
@@ -60,13 +47,11 @@ case_background_colour() {
   local open
   open=$(e2e_shot open)
   e2e_wait_for "$E2E_WAIT" open differs_from "$open" >/dev/null || fail "the cube stopped while the dialog was open"
-  # Define Custom Colors (Alt+D) shows the fields; Red is at 493, 211 of
-  # the grown dialog, and Tab goes on to Green and Blue.
+  # Define Custom Colors (Alt+D) shows the fields, Alt+R goes to Red's and
+  # Tab on to Green's and Blue's. The dialog takes its keys in turn, so
+  # nothing is waited for between them; its picture may still lag behind.
   activate "$dialog"
-  xdotool key alt+d
-  sleep 0.5
-  xdotool mousemove --window "$dialog" 493 211 click 1
-  sleep 0.2
+  xdotool key alt+d alt+r
   xdotool key ctrl+a
   xdotool type 32
   xdotool key Tab
@@ -77,12 +62,6 @@ case_background_colour() {
   xsession_window_gone "Color" || fail "the colour dialog did not close"
   local green
   green=$(e2e_wait_for "$E2E_WAIT" green background_is 208040) || fail "the background is $(pixel_at "$green" 5 5), not 208040"
-  close_and_check_exit
-}
-
-case_close_while_spinning() {
-  launch
-  start_spinning
   close_and_check_exit
 }
 

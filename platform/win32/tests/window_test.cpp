@@ -47,30 +47,31 @@ TEST_F(MainWindow, ReportsTheMarginsOfTheFrameItIsShownWith) {
   EXPECT_EQ(margins.Bottom, margins.Left);
 }
 
+// Where each control stands and what it says is the core's layout (typed
+// once, in the main window's layout test); here every child window must
+// mirror it.
 struct TExpectedControl {
   const char* Name;
   const wchar_t* Class;
   LONG Type;  // the button style, for buttons
   const char* Parent;
-  int Left, Top, Width, Height;
-  const char* Caption;
 };
 
 void PrintTo(const TExpectedControl& c, std::ostream* os) { *os << c.Name; }
 
 const wchar_t kButton[] = L"Button";
 const TExpectedControl kControls[] = {
-    {"Image1", L"wirecube.Image", 0, "Form1", 0, 0, 457, 545, ""},
-    {"Panel1", L"wirecube.Panel", 0, "Form1", 65, 448, 320, 97, ""},
-    {"Image2", L"wirecube.Image", 0, "Panel1", 9, 4, 73, 59, ""},
-    {"Button2", kButton, BS_PUSHBUTTON, "Panel1", 8, 64, 75, 25, "Поехали!!!"},
-    {"RadioGroup1", kButton, BS_GROUPBOX, "Panel1", 88, 8, 81, 81, "Вокруг чего"},
-    {"GroupBox1", kButton, BS_GROUPBOX, "Panel1", 248, 8, 65, 81, "Скорость"},
-    {"Button1", kButton, BS_PUSHBUTTON, "GroupBox1", 18, 16, 25, 25, "+"},
-    {"Button3", kButton, BS_PUSHBUTTON, "GroupBox1", 17, 48, 25, 25, "-"},
-    {"GroupBox2", kButton, BS_GROUPBOX, "Panel1", 176, 8, 65, 81, "Цвета"},
-    {"Button4", kButton, BS_PUSHBUTTON, "GroupBox2", 8, 16, 51, 25, "Фона"},
-    {"Button5", kButton, BS_PUSHBUTTON, "GroupBox2", 8, 48, 49, 25, "Кубика"},
+    {"Image1", L"wirecube.Image", 0, "Form1"},
+    {"Panel1", L"wirecube.Panel", 0, "Form1"},
+    {"Image2", L"wirecube.Image", 0, "Panel1"},
+    {"Button2", kButton, BS_PUSHBUTTON, "Panel1"},
+    {"RadioGroup1", kButton, BS_GROUPBOX, "Panel1"},
+    {"GroupBox1", kButton, BS_GROUPBOX, "Panel1"},
+    {"Button1", kButton, BS_PUSHBUTTON, "GroupBox1"},
+    {"Button3", kButton, BS_PUSHBUTTON, "GroupBox1"},
+    {"GroupBox2", kButton, BS_GROUPBOX, "Panel1"},
+    {"Button4", kButton, BS_PUSHBUTTON, "GroupBox2"},
+    {"Button5", kButton, BS_PUSHBUTTON, "GroupBox2"},
 };
 
 class EachControl : public MainWindowTest, public testing::WithParamInterface<TExpectedControl> {};
@@ -82,12 +83,8 @@ TEST_P(EachControl, IsAChildWindowAsLaidOut) {
   EXPECT_EQ(CompareStringOrdinal(ClassNameOf(control).c_str(), -1, c.Class, -1, TRUE), CSTR_EQUAL)
       << Utf8FromWide(ClassNameOf(control));
   EXPECT_EQ(GetParent(control), std::string(c.Parent) == "Form1" ? MainWindowHandle() : Named(c.Parent));
-  const RECT bounds = BoundsInParent(control);
-  EXPECT_EQ(bounds.left, c.Left);
-  EXPECT_EQ(bounds.top, c.Top);
-  EXPECT_EQ(bounds.right - bounds.left, c.Width);
-  EXPECT_EQ(bounds.bottom - bounds.top, c.Height);
-  EXPECT_EQ(WindowText(control), c.Caption);
+  EXPECT_TRUE(StandsWhereTheCoreLaidItOut(c.Name));
+  EXPECT_EQ(WindowText(control), dynamic_cast<TControl*>(Form1->FindComponent(c.Name))->Caption());
   const LONG style = GetWindowLongW(control, GWL_STYLE);
   if (c.Class == kButton) {
     EXPECT_EQ(style & BS_TYPEMASK, c.Type);
