@@ -21,6 +21,8 @@
 #                               with the layout grown by M/D
 #   activate WINDOW             activates WINDOW and waits until it has
 #                               the keyboard focus
+#   check_turning_behind DIALOG X Y  the cube turns on behind DIALOG,
+#                               moved to (X, Y)
 #   close_and_check_exit        closes the window as the user would
 #                               (e2e_close_window) and checks that the
 #                               program ended with status 0 and wrote
@@ -201,6 +203,15 @@ close_and_check_exit() {
   [[ $status -eq 0 ]] || fail "exit code $status"
   [[ ! -s "$work/stdout" ]] || fail "unexpected output: $(head -c 200 "$work/stdout")"
   ${E2E_AFTER_EXIT:-}
+}
+
+# The cube keeps turning while a dialog is open: the dialog is moved to
+# (x, y), out of its way, and the picture must change.
+check_turning_behind() {
+  xdotool windowmove --sync "$1" "$2" "$3" 2>/dev/null || xdotool windowmove "$1" "$2" "$3"
+  local open
+  open=$(e2e_shot open)
+  e2e_wait_for "$E2E_WAIT" open differs_from "$open" >/dev/null || fail "the cube stopped while the dialog was open"
 }
 
 # Presses "Поехали!!!" and waits for the cube.

@@ -143,11 +143,7 @@ case_background_colour() {
   launch
   start_spinning
   open_colour_dialog
-  # The cube keeps turning while the dialog is open (moved aside to see it).
-  xdotool windowmove --sync "$dialog" 0 700 2>/dev/null || xdotool windowmove "$dialog" 0 700
-  local open
-  open=$(e2e_shot open)
-  e2e_wait_for "$E2E_WAIT" open differs_from "$open" >/dev/null || fail "the cube stopped while the dialog was open"
+  check_turning_behind "$dialog" 0 700
   # Type a colour into the dialog's HTML field (Alt+H) and accept it, as a
   # user would at the keyboard.
   activate "$dialog"

@@ -42,11 +42,7 @@ case_background_colour() {
   local dialog
   dialog=$(xsession_window "Color")
   [[ -n "$dialog" ]] || fail "the colour dialog did not open"
-  # Moved aside to see the cube behind it.
-  xdotool windowmove --sync "$dialog" 0 0 2>/dev/null || xdotool windowmove "$dialog" 0 0
-  local open
-  open=$(e2e_shot open)
-  e2e_wait_for "$E2E_WAIT" open differs_from "$open" >/dev/null || fail "the cube stopped while the dialog was open"
+  check_turning_behind "$dialog" 0 0
   # Define Custom Colors (Alt+D) shows the fields, Alt+R goes to Red's and
   # Tab on to Green's and Blue's. The dialog takes its keys in turn, so
   # nothing is waited for between them; its picture may still lag behind.
