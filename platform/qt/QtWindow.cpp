@@ -2,6 +2,7 @@
 #include "platform/qt/QtWindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 
 #include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtFrameExtents.h"
 #include "platform/qt/QtScale.h"
 #include "platform/qt/QtSupport.h"
 #include "platform/qt/QtWindowStates.h"
@@ -87,9 +89,16 @@ void TQtWindow::SetClientSize(int width, int height) {
 // For a window, move() places the outer corner of its frame.
 void TQtWindow::SetPosition(int left, int top) { FWidget->move(TQtScale::ToLogical(QPoint(left, top))); }
 
-// What Qt knows of the frame before the window is shown: nothing yet, on
-// most window managers, and then the frame is taken as none.
+// On X11 the window manager decides the frame, and Qt knows it only once
+// the window is mapped: the window manager is asked (waiting at most 2 s,
+// and a frame of none where it does not answer). Elsewhere, what the
+// platform tells Qt once the native window exists.
 TFrameMargins TQtWindow::FrameMargins() {
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    return AskFrameExtents(static_cast<std::uint32_t>(FWidget->winId()), std::chrono::seconds(2))
+        .value_or(TFrameMargins{});
+  }
+  FWidget->winId();
   const QRect frame = FWidget->frameGeometry(), client = FWidget->geometry();
   return {TQtScale::ToPixels(client.left() - frame.left()), TQtScale::ToPixels(client.top() - frame.top()),
           TQtScale::ToPixels(frame.right() - client.right()), TQtScale::ToPixels(frame.bottom() - client.bottom())};
