@@ -99,9 +99,10 @@ bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 // inside the frame instead, which the window manager then puts around it
 // where asked.
 void TQtWindow::SetPosition(int left, int top) {
-  if (!OnX11()) return FWidget->move(TQtScale::ToLogical(QPoint(left, top)));
+  if (!OnX11()) return FWidget->move(TQtScale::ToLogicalOnScreen(QPoint(left, top)));
   const TFrameMargins frame = FrameMargins();
-  FWidget->setGeometry(QRect(TQtScale::ToLogical(QPoint(left + frame.Left, top + frame.Top)), FWidget->size()));
+  FWidget->setGeometry(
+      QRect(TQtScale::ToLogicalOnScreen(QPoint(left + frame.Left, top + frame.Top)), FWidget->size()));
 }
 
 // On X11 the window manager decides the frame, and Qt knows it only once
