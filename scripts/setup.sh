@@ -14,7 +14,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
-  qt6-base-dev qt6-base-private-dev libwayland-dev libgl-dev fonts-dejavu-core
+  qt6-base-dev qt6-base-private-dev libwayland-dev libxcb1-dev libgl-dev fonts-dejavu-core
   xvfb xauth xdotool imagemagick jwm wmctrl x11-utils strace
   weston xwayland qt6-wayland
   g++-mingw-w64-x86-64-posix

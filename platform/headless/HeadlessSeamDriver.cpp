@@ -78,6 +78,16 @@ class THeadlessSeamDriver : public ISeamDriver {
   }
 
   TPixelBuffer WindowIcon() override { return Window().Icon; }
+
+  // The frame where SetPosition put its corner, at the size the window
+  // gave for it, on the one screen.
+  std::optional<TFrameOnScreen> FrameOnScreen() override {
+    const THeadlessWindow& window = Window();
+    const TFrameMargins& m = window.Margins;
+    return TFrameOnScreen{{window.Left, window.Top, window.ClientWidth + m.Left + m.Right,
+                           window.ClientHeight + m.Top + m.Bottom},
+                          static_cast<THeadlessApp&>(Application->Native()).WorkArea};
+  }
   bool TimeIsSimulated() const override { return true; }
   bool DrawsControls() const override { return false; }
 

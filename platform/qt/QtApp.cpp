@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QSettings>
-#include <algorithm>
+#include <qpa/qplatformscreen.h>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -126,25 +126,12 @@ int TQtApp::PixelsPerInch() {
 // whole pixels the layout was made with.
 int TQtApp::TextHeight(const TFontSpec& font) { return TQtScale::ToPixels(QFontMetrics(FontFromSpec(font)).height()); }
 
+// The platform's available geometry is in the display's pixels already.
 bool TQtApp::WorkAreaAt(int x, int y, TScreenArea& area) {
   if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
-  const QPoint at = TQtScale::ToLogical(QPoint(x, y));
-  QScreen* screen = QGuiApplication::screenAt(at);
-  if (screen == nullptr) {
-    // Off every screen: the nearest one.
-    long long nearest = -1;
-    for (QScreen* candidate : QGuiApplication::screens()) {
-      const QRect g = candidate->geometry();
-      const long long dx = std::max({g.left() - at.x(), 0, at.x() - g.right()});
-      const long long dy = std::max({g.top() - at.y(), 0, at.y() - g.bottom()});
-      if (nearest < 0 || dx * dx + dy * dy < nearest) {
-        nearest = dx * dx + dy * dy;
-        screen = candidate;
-      }
-    }
-  }
+  const QScreen* screen = TQtScale::ScreenAt(QPoint(x, y));
   if (screen == nullptr) return false;
-  const QRect pixels = TQtScale::ToPixels(screen->availableGeometry());
+  const QRect pixels = screen->handle()->availableGeometry();
   area = {pixels.left(), pixels.top(), pixels.width(), pixels.height()};
   return true;
 }

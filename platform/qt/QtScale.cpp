@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <qpa/qplatformscreen.h>
 #include <cmath>
 
 qreal TQtScale::Ratio() {
@@ -28,6 +29,29 @@ QSize TQtScale::ToPixels(QSize logical) { return {ToPixels(logical.width()), ToP
 
 QRect TQtScale::ToPixels(const QRect& logical) {
   return {QPoint(ToPixels(logical.x()), ToPixels(logical.y())), ToPixels(logical.size())};
+}
+
+// The screens' rectangles in the display's pixels are their platform's.
+QScreen* TQtScale::ScreenAt(QPoint pixels) {
+  QScreen* nearest = nullptr;
+  long long distance = -1;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    const QRect g = screen->handle()->geometry();
+    const long long dx = std::max({g.left() - pixels.x(), 0, pixels.x() - g.right()});
+    const long long dy = std::max({g.top() - pixels.y(), 0, pixels.y() - g.bottom()});
+    if (distance < 0 || dx * dx + dy * dy < distance) {
+      distance = dx * dx + dy * dy;
+      nearest = screen;
+    }
+  }
+  return nearest;
+}
+
+QPoint TQtScale::ToLogicalOnScreen(QPoint pixels) {
+  const QScreen* screen = ScreenAt(pixels);
+  if (screen == nullptr) return ToLogical(pixels);
+  const QPoint corner = screen->handle()->geometry().topLeft();
+  return corner + ToLogical(pixels - corner);
 }
 
 namespace {

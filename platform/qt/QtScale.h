@@ -23,6 +23,14 @@ class TQtScale {
   static int ToPixels(int logical);
   static QSize ToPixels(QSize logical);
   static QRect ToPixels(const QRect& logical);
+
+  // Where windows go. Qt keeps each screen's corner where the display has
+  // it and magnifies from there: a point of a screen right of the primary
+  // is not simply divided by the ratio.
+  // The screen that holds a point of the display, or the one nearest it.
+  static QScreen* ScreenAt(QPoint pixels);
+  // The point for Qt, on that screen.
+  static QPoint ToLogicalOnScreen(QPoint pixels);
 };
 
 // The scale factors asked for in the environment (QT_SCALE_FACTOR and

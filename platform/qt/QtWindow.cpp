@@ -2,6 +2,7 @@
 #include "platform/qt/QtWindow.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 
 #include "platform/qt/QtAccessibility.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtFrameExtents.h"
 #include "platform/qt/QtScale.h"
 #include "platform/qt/QtSupport.h"
 #include "platform/qt/QtWindowStates.h"
@@ -84,12 +86,38 @@ void TQtWindow::SetClientSize(int width, int height) {
   FWidget->setFixedSize(TQtScale::ToLogical(width), TQtScale::ToLogical(height));
 }
 
-// For a window, move() places the outer corner of its frame.
-void TQtWindow::SetPosition(int left, int top) { FWidget->move(TQtScale::ToLogical(QPoint(left, top))); }
+namespace {
 
-// What Qt knows of the frame before the window is shown: nothing yet, on
-// most window managers, and then the frame is taken as none.
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+}  // namespace
+
+// For a window, move() places the outer corner of its frame where the
+// platform knows the frame. On X11, before the window is mapped, Qt does
+// not: it would put the client area's corner there and the window manager
+// the frame around it, up and to the left. The client area is placed
+// inside the frame instead, which the window manager then puts around it
+// where asked.
+void TQtWindow::SetPosition(int left, int top) {
+  if (!OnX11()) return FWidget->move(TQtScale::ToLogicalOnScreen(QPoint(left, top)));
+  const TFrameMargins frame = FrameMargins();
+  FWidget->setGeometry(
+      QRect(TQtScale::ToLogicalOnScreen(QPoint(left + frame.Left, top + frame.Top)), FWidget->size()));
+}
+
+// On X11 the window manager decides the frame, and Qt knows it only once
+// the window is mapped: the window manager is asked, once (waiting at most
+// 2 s, and a frame of none where it does not answer). Elsewhere, what the
+// platform tells Qt once the native window exists.
 TFrameMargins TQtWindow::FrameMargins() {
+  if (OnX11()) {
+    if (!FX11Frame) {
+      FX11Frame = AskFrameExtents(static_cast<std::uint32_t>(FWidget->winId()), std::chrono::seconds(2))
+                      .value_or(TFrameMargins{});
+    }
+    return *FX11Frame;
+  }
+  FWidget->winId();
   const QRect frame = FWidget->frameGeometry(), client = FWidget->geometry();
   return {TQtScale::ToPixels(client.left() - frame.left()), TQtScale::ToPixels(client.top() - frame.top()),
           TQtScale::ToPixels(frame.right() - client.right()), TQtScale::ToPixels(frame.bottom() - client.bottom())};

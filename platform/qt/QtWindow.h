@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Backend.h"
@@ -32,4 +33,6 @@ class TQtWindow : public INativeWindow {
  private:
   std::unique_ptr<QWidget> FWidget;
   TQtWindowStates* FStates = nullptr;  // the widget's child, made at the first show
+  // The window manager's frame, once asked (X11).
+  std::optional<TFrameMargins> FX11Frame;
 };

@@ -67,6 +67,14 @@ class ISeamDriver {
   virtual TPixelBuffer ShownPixels(const TControl& control) = 0;
   // The window's icon as shown.
   virtual TPixelBuffer WindowIcon() = 0;
+  // Where the shown window's frame lies on the screen (its outer corner and
+  // size, the title bar counted) and the work area of the screen it is on,
+  // in the display's pixels, as the system reports them; none where the
+  // driver cannot tell.
+  struct TFrameOnScreen {
+    TScreenArea Frame, WorkArea;
+  };
+  virtual std::optional<TFrameOnScreen> FrameOnScreen() = 0;
 
   // Whether time passes only when told to, so that the same actions always
   // give the same frames.

@@ -17,6 +17,7 @@
 #include "app/Unit1.h"
 #include "platform/core/Application.h"
 #include "platform/qt/QtControls.h"
+#include "platform/qt/QtScale.h"
 #include "platform/qt/tests/QtTestSupport.h"
 #include "tests/seam/SeamDriver.h"
 
@@ -152,6 +153,16 @@ class TQtSeamDriver : public ISeamDriver {
     const QPixmap shown =
         window->screen()->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height());
     return FromImage(shown.toImage());
+  }
+
+  // The frame as Qt knows it once the window is shown, and its screen's
+  // available geometry, both from Qt's logical units.
+  std::optional<TFrameOnScreen> FrameOnScreen() override {
+    QWidget* window = WindowWidget();
+    const QRect frame = TQtScale::ToPixels(window->frameGeometry());
+    const QRect area = TQtScale::ToPixels(window->screen()->availableGeometry());
+    return TFrameOnScreen{{frame.x(), frame.y(), frame.width(), frame.height()},
+                          {area.x(), area.y(), area.width(), area.height()}};
   }
 
   TPixelBuffer WindowIcon() override {

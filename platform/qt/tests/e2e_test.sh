@@ -211,6 +211,57 @@ case_scaled() {
   close_and_check_exit
 }
 
+# The window manager's frame around the window: the window of its that is
+# a child of the root. Prints "LEFT TOP WIDTH HEIGHT".
+frame_geometry() {
+  local frame=$window parent
+  while parent=$(xwininfo -id "$frame" -tree | awk '/Parent window id:/ { print $4 }') &&
+    [[ $(xwininfo -id "$parent" -tree) != *"Parent window id: 0x0"* ]]; do
+    frame=$parent
+  done
+  xwininfo -id "$frame" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+    /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+
+# Where the frame goes on a screen (XSESSION_SCREEN) at a density: FACTOR
+# is the screen's Xft.dpi and the frame's expected top-left corner,
+# "DPI,LEFT,TOP". The frame is jwm's: 5 pixels each side and below, a
+# 23-pixel title bar above.
+case_placement() {
+  local dpi left top text
+  IFS=, read -r dpi left top <<<"$factor"
+  if ((dpi != 96)); then xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"$'\n'; fi
+  case $dpi in
+    96) text=13 ;;
+    144) text=20 ;;
+    *) fail "no text height known at $dpi dpi" ;;
+  esac
+  launch
+  local x y w h area_width area_height
+  read -r x y w h < <(frame_geometry)
+  # The first desktop's work area, "LEFT, TOP, WIDTH, HEIGHT, ...".
+  read -r area_width area_height < <(xprop -root _NET_WORKAREA | awk -F' = ' '{ split($2, a, ", "); print a[3], a[4] }')
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" 13)
+  # Sized as laid out at that density, the frame's corner is where the core put it.
+  [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
+  [[ "$x $y ${w}x$h" == "$left $top $((image_width + 10))x$((image_height + 28))" ]] ||
+    fail "the frame lies at $x $y, ${w}x$h, not at $left $top, $((image_width + 10))x$((image_height + 28))"
+  # Asked there by the program too, not only put there by the window
+  # manager, which keeps frames on the screen of its own accord: the
+  # position in the window's hints is its client area's (static gravity),
+  # inside the frame it asked the window manager for, or else the frame's.
+  local hints asked
+  hints=$(xprop -id "$window" WM_NORMAL_HINTS _NET_FRAME_EXTENTS)
+  asked=$(awk '/user specified location:/ { gsub(",", ""); x = $4; y = $5 } /window gravity: Static/ { static = 1 }
+    /_NET_FRAME_EXTENTS/ { gsub(",", ""); l = $3; t = $5 }
+    END { print static ? x - l : x, static ? y - t : y }' <<<"$hints")
+  [[ $asked == "$left $top" ]] || fail "the program asked for the frame at $asked, not at $left $top: $hints"
+  # Inside the work area, but where it is taller than the area.
+  ((x >= 0 && x + w <= area_width)) || fail "the frame, across from $x for $w, leaves the work area $area_width wide"
+  ((y >= 0 && (y + h <= area_height || (h > area_height && y == 0)))) || fail "the frame, down from $y for $h, leaves the work area $area_height high"
+  close_and_check_exit
+}
+
 e2e_begin
 "case_$case_name"
 echo "PASS: $case_name${factor:+ $factor}"

@@ -80,7 +80,7 @@ TEST_F(LayoutTest, TheRadioGroupHoldsFourRadioButtonsWithZYXChosen) {
   }
 }
 
-TEST_F(LayoutTest, TheWindowIsAFixedDialogFrameAtItsStoredPlace) {
+TEST_F(LayoutTest, TheWindowIsAFixedDialogFrameFittedToTheScreen) {
   QWidget* window = WindowWidget();
   EXPECT_TRUE(window->isWindow());
   EXPECT_TRUE(window->isVisible());
@@ -91,7 +91,11 @@ TEST_F(LayoutTest, TheWindowIsAFixedDialogFrameAtItsStoredPlace) {
   EXPECT_EQ(Application->Native().PixelsPerInch(), 96);
   EXPECT_EQ(window->size(), QSize(457, 545));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
-  EXPECT_EQ(window->pos(), QPoint(418, 106));
+  // The designed corner is (418, 106); the offscreen screen is 800 × 800
+  // and its frames 2 pixels each side: 461 wide, the frame would pass the
+  // screen's right edge there, and is moved left just enough. Down, it fits.
+  EXPECT_EQ(window->pos(), QPoint(339, 106));
+  EXPECT_EQ(window->frameGeometry().size(), QSize(461, 549));
   const Qt::WindowFlags flags = window->windowFlags();
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_TRUE(flags & Qt::CustomizeWindowHint);

@@ -276,6 +276,8 @@ class TWebSeamDriver : public ISeamDriver {
   }
 
   TPixelBuffer WindowIcon() override { return CanvasPixels(Window().Node, true); }
+  // Not read from the page yet: the test that asks is skipped.
+  std::optional<TFrameOnScreen> FrameOnScreen() override { return std::nullopt; }
   bool DrawsControls() const override { return false; }
 
  private:

@@ -148,6 +148,9 @@ class TWin32SeamDriver : public ISeamDriver {
   TPixelBuffer WindowIcon() override {
     return IconPixels(reinterpret_cast<HICON>(SendMessageW(MainWindowHandle(), WM_GETICON, ICON_BIG, 0)));
   }
+
+  // Not read from the screen yet: the test that asks is skipped.
+  std::optional<TFrameOnScreen> FrameOnScreen() override { return std::nullopt; }
 };
 
 TWin32SeamDriver TheDriver;
