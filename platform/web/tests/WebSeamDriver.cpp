@@ -93,6 +93,15 @@ EM_JS(void, wc_test_canvas_pixels, (int node, int icon, std::uint32_t* pixels), 
 
 EM_ASYNC_JS(void, wc_test_wait, (int modal, int ms), { await Wirecube.whenEvent(modal, ms); });
 
+// The window's frame as the page lays it out and the page's visible area,
+// in device pixels: left, top, width, height of each.
+EM_JS(void, wc_test_frame_on_screen, (int node, int* boxes), {
+  var box = Wirecube.node(node).getBoundingClientRect(), view = document.documentElement;
+  var ratio = window.devicePixelRatio || 1;
+  HEAP32.set([box.left, box.top, box.width, box.height, 0, 0, view.clientWidth, view.clientHeight]
+    .map(function(v) { return Math.round(v * ratio); }), boxes >> 2);
+});
+
 EM_JS(void, wc_test_done, (int status), { document.documentElement.setAttribute('data-wirecube-tests', status); });
 
 TWebApp& App() { return static_cast<TWebApp&>(Application->Native()); }
@@ -276,8 +285,11 @@ class TWebSeamDriver : public ISeamDriver {
   }
 
   TPixelBuffer WindowIcon() override { return CanvasPixels(Window().Node, true); }
-  // Not read from the page yet: the test that asks is skipped.
-  std::optional<TFrameOnScreen> FrameOnScreen() override { return std::nullopt; }
+  std::optional<TFrameOnScreen> FrameOnScreen() override {
+    int boxes[8] = {};
+    wc_test_frame_on_screen(Window().Node, boxes);
+    return TFrameOnScreen{{boxes[0], boxes[1], boxes[2], boxes[3]}, {boxes[4], boxes[5], boxes[6], boxes[7]}};
+  }
   bool DrawsControls() const override { return false; }
 
  private:

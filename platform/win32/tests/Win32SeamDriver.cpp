@@ -149,8 +149,17 @@ class TWin32SeamDriver : public ISeamDriver {
     return IconPixels(reinterpret_cast<HICON>(SendMessageW(MainWindowHandle(), WM_GETICON, ICON_BIG, 0)));
   }
 
-  // Not read from the screen yet: the test that asks is skipped.
-  std::optional<TFrameOnScreen> FrameOnScreen() override { return std::nullopt; }
+  // The frame as the system shows it, and its monitor's work area.
+  std::optional<TFrameOnScreen> FrameOnScreen() override {
+    RECT frame{};
+    GetWindowRect(MainWindowHandle(), &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(MainWindowHandle(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    return TFrameOnScreen{{frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
+                          {work.left, work.top, work.right - work.left, work.bottom - work.top}};
+  }
 };
 
 TWin32SeamDriver TheDriver;
