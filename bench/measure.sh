@@ -119,7 +119,7 @@ for entry in "${programs[@]}"; do report "${entry%%|*}"; done
 echo "interval: mean time between frames shown, ms; |d|: how far an interval strays from 100 ms, ms."
 # Spinning CPU of the program over each floor.
 spin_of() { cut -d' ' -f3 "$work/$1.runs" | median; }
-ratio() { awk -v a="$(spin_of wirecube)" -v b="$(spin_of "$1")" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }'; }
+ratio() { awk -v a="$(spin_of wirecube)" -v b="$(spin_of "$1")" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 echo "Spinning CPU, the program over its floors (the goals in brackets):"
 printf '  over the bare ticking window  %5s x  (<= 1.1)\n' "$(ratio "bare window")"
 printf '  over the QPainter peer        %5s x  (<= 0.7)\n' "$(ratio "QPainter peer")"

@@ -111,7 +111,7 @@ for entry in "${programs[@]}"; do
     "$(column "$name" 3)" "$(column "$name" 4)" "$(column "$name" 5)" "$(column "$name" 6 | awk '{ print $1 / 1024 }')"
 done
 # Spinning CPU (the program's process) of the program over each floor.
-ratio() { awk -v a="$(column wirecube 4)" -v b="$(column "$1" 4)" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }'; }
+ratio() { awk -v a="$(column wirecube 4)" -v b="$(column "$1" 4)" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
 echo "Spinning CPU, the program over its floors (the goal in brackets):"
 printf '  over the window uploading a whole DIB  %5s x  (<= 1.5)\n' "$(ratio "full DIB")"
 printf '  over the window uploading the cube     %5s x\n' "$(ratio "cube DIB")"
