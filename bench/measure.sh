@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Measures the program next to a bare Qt window with a 100 ms repaint timer
-# (platform/qt/bench/bare_window) on a virtual X display, the two taken in
-# turn (A B A B ...) so that a slow spell of the machine falls on both:
+# (platform/qt/bench/bare_window) and next to its natural peer, the same
+# window painting the same frames with QPainter every 100 ms
+# (platform/qt/bench/painter_window), on a virtual X display, the three
+# taken in turn (A B C A B C ...) so that a slow spell of the machine falls
+# on all:
 #   first paint   launch to the first painted frame handed to the X server
 #   idle CPU      before the cube is started
 #   spinning CPU  while the cube spins (the bare window repaints all along)
@@ -20,7 +23,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 seconds=${2:-20}
 rounds=${3:-3}
-cmake --build "$build" --target wirecube bare_window wirecube_frame_times >/dev/null
+cmake --build "$build" --target wirecube bare_window painter_window wirecube-frames wirecube_frame_times >/dev/null
 shim=$(realpath "$build/platform/qt/libwirecube_frame_times.so")
 
 source scripts/xsession.sh
@@ -52,7 +55,9 @@ measure() {
   local times="$work/$name.times" started pid paint idle spin rss first last
   : >"$times"
   started=$(date +%s%N)
-  WIRECUBE_FRAME_TIMES="$times" LD_PRELOAD="$shim" "$program" >/dev/null 2>&1 &
+  local command
+  read -ra command <<<"$program"  # the program and its arguments
+  WIRECUBE_FRAME_TIMES="$times" LD_PRELOAD="$shim" "${command[@]}" >/dev/null 2>&1 &
   pid=$!
   local waited
   for ((waited = 0; waited < 6000; waited++)); do
@@ -98,7 +103,11 @@ report() {
   printf '%-22s %6s ms %7s %% %7s %% %7.1f MiB  %s\n' "$name" "$paint" "$idle" "$spin" "$(echo "$rss" | awk '{ print $1 / 1024 }')" "$pacing"
 }
 
-programs=("bare window|bare|$build/platform/qt/bare_window|no" "wirecube|=)|$build/app/wirecube|yes")
+# A minute of the program's own frames, for the peer to paint round and round.
+"$build/tools/wirecube-frames" --script "start; tick 600" >"$work/frames.trace"
+programs=("bare window|bare|$build/platform/qt/bare_window|no"
+  "QPainter peer|peer|$build/platform/qt/painter_window $work/frames.trace|yes"
+  "wirecube|=)|$build/app/wirecube|yes")
 for extra in ${MEASURE_ALSO:-}; do programs+=("${extra%%=*}|=)|${extra#*=}|yes"); done
 
 measure_in_turn "$rounds"
@@ -108,3 +117,9 @@ printf '%-22s %9s %9s %9s %11s  %6s %8s %8s %8s %8s\n' program "1st paint" "idle
   "|d|mean" "|d|p50" "|d|p99"
 for entry in "${programs[@]}"; do report "${entry%%|*}"; done
 echo "interval: mean time between frames shown, ms; |d|: how far an interval strays from 100 ms, ms."
+# Spinning CPU of the program over each floor.
+spin_of() { cut -d' ' -f3 "$work/$1.runs" | median; }
+ratio() { awk -v a="$(spin_of wirecube)" -v b="$(spin_of "$1")" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+echo "Spinning CPU, the program over its floors (the goals in brackets):"
+printf '  over the bare ticking window  %5s x  (<= 1.1)\n' "$(ratio "bare window")"
+printf '  over the QPainter peer        %5s x  (<= 0.7)\n' "$(ratio "QPainter peer")"

@@ -9,6 +9,8 @@
 # NATIVE_BUILD_DIR is a Linux build (default build); WEB_BUILD_DIR a
 # WebAssembly build with -DWIRECUBE_BENCH=ON (default build-web-bench,
 # configured here if missing). ROUNDS is frame_clock's own.
+# WEB_ALSO="NAME=WEB_BUILD_DIR ..." takes further WebAssembly builds (other
+# compiler options, say) into the same turns, each with its own columns.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native_build=${1:-build}
@@ -21,6 +23,11 @@ if [[ ! -f $web_build/CMakeCache.txt ]]; then
 fi
 cmake --build "$native_build" --target frame_clock >/dev/null
 cmake --build "$web_build" --target frame_clock >/dev/null
+webs=("wasm=$web_build")
+for extra in ${WEB_ALSO:-}; do
+  cmake --build "${extra#*=}" --target frame_clock >/dev/null
+  webs+=("$extra")
+done
 source bench/measuring.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,23 +44,31 @@ record() {
 
 for ((run = 1; run <= runs; run++)); do
   record native "$native_build/bench/frame_clock"
-  record web node "$web_build/bench/frame_clock.js"
+  for web in "${webs[@]}"; do record "${web%%=*}" node "${web#*=}/bench/frame_clock.js"; done
 done
 
 figure() { awk -v name="$2" '$1 == name { print $2 }' "$work/$1" | median; }
-# NATIVE WASM RATIO for one figure.
+# NATIVE then, for each WebAssembly build, WASM RATIO, for one figure.
 compared() {
-  local native web
+  local native web figure
   native=$(figure native "$1")
-  web=$(figure web "$1")
-  printf '%9.2f %9.2f %6.2f' "$native" "$web" "$(awk -v a="$web" -v b="$native" 'BEGIN { print a / b }')"
+  printf '%9.2f' "$native"
+  for web in "${webs[@]}"; do
+    figure=$(figure "${web%%=*}" "$1")
+    printf ' %9.2f %6.2f' "$figure" "$(awk -v a="$figure" -v b="$native" 'BEGIN { print a / b }')"
+  done
+}
+header() {
+  printf '%9s' native
+  for web in "${webs[@]}"; do printf ' %9s %6s' "${web%%=*}" ratio; done
 }
 
 echo "One frame, µs: medians of $runs runs each, in turn, of frame_clock's median of $rounds rounds of 200 frames;"
 echo "WebAssembly under node $(node --version). \"whole fill\" gives every frame a new background."
-printf '%-5s %26s   %26s\n' "" "DrawFrame ----------------" "whole fill ---------------"
-printf '%-5s %9s %9s %6s   %9s %9s %6s\n' axis native wasm ratio native wasm ratio
-for axis in X Y Z ZYX; do
-  printf '%-5s %s   %s\n' "$axis" "$(compared "DrawFrame-$axis")" "$(compared "whole-$axis")"
+echo "The goal for DrawFrame: a ratio to native of 1.2 or less."
+for figure in DrawFrame whole; do
+  echo "$figure:"
+  printf '%-5s %s\n' axis "$(header)"
+  for axis in X Y Z ZYX; do printf '%-5s %s\n' "$axis" "$(compared "$figure-$axis")"; done
 done
 printf '%-5s %s\n' floor "$(compared floor)"

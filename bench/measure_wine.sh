@@ -8,8 +8,10 @@
 #                 the Wine server's work for it in brackets
 #   spinning CPU  while the cube spins (the bare window repaints all along)
 #   RSS           resident memory of the program's process after spinning
-# next to a bare Win32 window with a 100 ms repaint timer
-# (platform/win32/bench/bare_window.cpp), the two taken in turn. Figures
+# next to bare Win32 windows with a 100 ms repaint timer
+# (platform/win32/bench/bare_window.cpp) that fill with a brush, upload a
+# whole DIB of the program's size, or upload a rectangle of the cube's
+# size, all taken in turn. Figures
 # are medians over the rounds; they never fail on a slow machine. Frame
 # pacing is left to bench/measure.sh: Wine offers no hook to time the
 # frames it hands to the X server without changing it.
@@ -68,9 +70,11 @@ cpu_percent() {
 # One run: NAME TITLE PROGRAM START_CLICK [uncounted]. Appends "shown idle
 # idle_server spin spin_server rss" to $work/NAME.runs.
 measure() {
-  local name=$1 title=$2 program=$3 click=$4 started window shown pid server idle spin rss
+  local name=$1 title=$2 program=$3 click=$4 started window shown pid server idle spin rss command
+  read -ra command <<<"$program"  # the program and its arguments
+  program=${command[0]}
   started=$(date +%s%N)
-  wine "$program" >/dev/null 2>&1 &
+  wine "${command[@]}" >/dev/null 2>&1 &
   local runner=$!
   window=$(xsession_window "$title")
   [[ -n $window ]] || { echo "$name: no window within 20 s" >&2; exit 1; }
@@ -92,7 +96,9 @@ measure() {
 
 column() { cut -d' ' -f"$2" "$work/$1.runs" | median; }
 
-programs=("bare window|bare|$build/platform/win32/bare_window.exe|no" "wirecube|=)|$build/app/wirecube.exe|yes")
+bare="$build/platform/win32/bare_window.exe"
+programs=("bare window|bare|$bare|no" "full DIB|bare|$bare full|no" "cube DIB|bare|$bare cube|no"
+  "wirecube|=)|$build/app/wirecube.exe|yes")
 measure warm-up "=)" "$build/app/wirecube.exe" no uncounted
 measure_in_turn "$rounds"
 
@@ -104,3 +110,9 @@ for entry in "${programs[@]}"; do
   printf '%-12s %9s ms %6s %% (%5s) %6s %% (%5s) %6.1f MiB\n' "$name" "$(column "$name" 1)" "$(column "$name" 2)" \
     "$(column "$name" 3)" "$(column "$name" 4)" "$(column "$name" 5)" "$(column "$name" 6 | awk '{ print $1 / 1024 }')"
 done
+# Spinning CPU (the program's process) of the program over each floor.
+ratio() { awk -v a="$(column wirecube 4)" -v b="$(column "$1" 4)" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+echo "Spinning CPU, the program over its floors (the goal in brackets):"
+printf '  over the window uploading a whole DIB  %5s x  (<= 1.5)\n' "$(ratio "full DIB")"
+printf '  over the window uploading the cube     %5s x\n' "$(ratio "cube DIB")"
+printf '  over the window filling with a brush   %5s x\n' "$(ratio "bare window")"

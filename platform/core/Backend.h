@@ -49,6 +49,11 @@
 //   are TPixelBuffers that the core has decoded or drawn.
 // - Present() shows a buffer 1:1 at the control's top-left corner and
 //   repaints from it whenever the screen needs it, without clearing first.
+// - Present() says which part of the buffer changed: outside that rectangle
+//   the buffer holds what the control already shows, so the backend need
+//   repaint and upload only the rectangle. It may repaint more, never less.
+//   The core passes the whole buffer for a control's first Present and for
+//   a buffer other than the last one presented to it.
 //   The screen shows the buffer's new pixels only once control is back in
 //   the event loop: the core presents after the handler that drew has
 //   returned, so every frame is seen whole. Before the first Present an
@@ -139,6 +144,13 @@ struct TPixelBuffer {
   std::vector<std::uint32_t> Pixels;
 };
 
+// A rectangle of a buffer's pixels: columns Left to Right and rows Top to
+// Bottom, the right and bottom edges exclusive. Empty when Left >= Right or
+// Top >= Bottom.
+struct TRect {
+  int Left, Top, Right, Bottom;
+};
+
 // How the backend reaches back into the core. The core routes every call
 // through its guarded dispatch; a backend never calls program code directly.
 class INativeEventSink {
@@ -200,9 +212,11 @@ class INativeControl {
   // Push buttons and radio buttons only: whether Tab and Shift+Tab stop
   // here. A new control is no tab stop until the core says so.
   virtual void SetTabStop(bool tabStop) = 0;
-  // Image controls only: show these pixels from now on. The buffer outlives
-  // the control, and its pixels change only before another Present.
-  virtual void Present(const TPixelBuffer& pixels) = 0;
+  // Image controls only: show these pixels from now on; changed, within the
+  // buffer, holds every pixel that differs from what the control shows (see
+  // Pictures above). The buffer outlives the control, and its pixels change
+  // only before another Present.
+  virtual void Present(const TPixelBuffer& pixels, const TRect& changed) = 0;
 };
 
 class INativeWindow {

@@ -43,6 +43,14 @@ TOffsetRange OffsetsInside(int start, int sign, int size) {
   return {std::int64_t{start} - size + 1, std::int64_t{start} + 1};
 }
 
+bool IsEmpty(const TRect& rect) { return rect.Left >= rect.Right || rect.Top >= rect.Bottom; }
+
+TRect Union(const TRect& a, const TRect& b) {
+  if (IsEmpty(a)) return b;
+  if (IsEmpty(b)) return a;
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
 }  // namespace
 
 std::uint32_t PixelFromColor(TColor rgb) {
@@ -65,6 +73,19 @@ TCanvas::TCanvas(int width, int height) {
   FPixels.Height = std::max(0, height);
   FPixels.Pixels.assign(static_cast<size_t>(FPixels.Width) * FPixels.Height, PixelFromColor(clWhite));
   Background = PixelFromColor(clWhite);
+  Ground = PixelFromColor(clWhite);
+  Changes = ClipRect();
+}
+
+TRect TCanvas::TakeChanges() {
+  const TRect changes = Changes;
+  Changes = {0, 0, 0, 0};
+  return changes;
+}
+
+void TCanvas::Touched(const TRect& rect) {
+  Drawn = Union(Drawn, rect);
+  Changes = Union(Changes, rect);
 }
 
 void TCanvas::SetOnChange(void (*onChange)(void*), void* context) {
@@ -91,6 +112,7 @@ void TCanvas::FillRect(const TRect& rect) {
     FillWhole(pixel);
   } else if (left < right && top < bottom) {
     ForgetBackground();
+    Touched({left, top, right, bottom});
     std::uint32_t* const row = FPixels.Pixels.data() + static_cast<std::size_t>(top) * FPixels.Width;
     for (int y = top; y < bottom; ++y) FillPixels(row + (y - top) * FPixels.Width + left, right - left, pixel);
   }
@@ -106,6 +128,9 @@ void TCanvas::FillWhole(std::uint32_t pixel) {
   }
   Background = pixel;
   UnderCount = 0;
+  Changes = Ground == pixel ? Union(Changes, Drawn) : ClipRect();
+  Ground = pixel;
+  Drawn = {0, 0, 0, 0};
 }
 
 void TCanvas::ForgetBackground() {
@@ -174,6 +199,15 @@ void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
   }
   const std::int64_t x = x0 + signX * (xMajor ? first : offset);
   const std::int64_t y = y0 + signY * (xMajor ? offset : first);
+  {
+    // Both coordinates move one way only, so the first and the last pixel
+    // drawn span the line.
+    const std::int64_t lastOffset = (twiceMinor * (last - 1) + steps) / twiceSteps;
+    const int xEnd = static_cast<int>(x0 + signX * (xMajor ? last - 1 : lastOffset));
+    const int yEnd = static_cast<int>(y0 + signY * (xMajor ? lastOffset : last - 1));
+    Touched({std::min(static_cast<int>(x), xEnd), std::min(static_cast<int>(y), yEnd),
+             std::max(static_cast<int>(x), xEnd) + 1, std::max(static_cast<int>(y), yEnd) + 1});
+  }
   const std::ptrdiff_t stepX = signX;
   const std::ptrdiff_t stepY = std::ptrdiff_t{signY} * FPixels.Width;
   const std::ptrdiff_t stepAlong = xMajor ? stepX : stepY;

@@ -12,10 +12,6 @@
 #include "platform/core/Backend.h"
 #include "platform/core/Color.h"
 
-struct TRect {
-  int Left, Top, Right, Bottom;
-};
-
 // Told of every drawing call, in order; used by tools that trace frames.
 class ICanvasObserver {
  public:
@@ -73,6 +69,11 @@ class TCanvas {
   void LineTo(int x, int y);
 
   const TPixelBuffer& Pixels() const { return FPixels; }
+  // The rectangle that holds every pixel changed since the last call (the
+  // whole buffer at the first), and starts anew. A fill of the whole buffer
+  // with the pixel it was filled with before changes only what was drawn
+  // since.
+  TRect TakeChanges();
   // 0x00BBGGRR of one pixel; for tests and tools.
   TColor PixelColor(int x, int y) const;
 
@@ -86,6 +87,8 @@ class TCanvas {
   // notes in Under where each pixel it writes lies.
   void DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel);
   void FillWhole(std::uint32_t pixel);
+  // Notes that the pixels of rect, within the buffer, have been drawn on.
+  void Touched(const TRect& rect);
   void ForgetBackground();
   std::size_t MostUnderLines() const;
   void Changed();
@@ -100,6 +103,12 @@ class TCanvas {
   std::optional<std::uint32_t> Background;
   std::unique_ptr<std::size_t[]> Under;
   std::size_t UnderCount = 0;
+  // Since the last fill of the whole buffer, every pixel outside Drawn has
+  // held that fill's pixel, Ground. Unlike Background, always known.
+  std::uint32_t Ground = 0;
+  TRect Drawn{0, 0, 0, 0};
+  // What TakeChanges will return.
+  TRect Changes{0, 0, 0, 0};
   int PenX = 0;
   int PenY = 0;
   ICanvasObserver* Observer = nullptr;

@@ -11,7 +11,7 @@ TImage::~TImage() { Application->CancelPaint(this); }
 bool TImage::SetProperty(const std::string& name, const TFormValue& value) {
   if (name == "Picture") {
     FPicture = DecodePicture(value.AsBytes());
-    if (Handle() != nullptr) Handle()->Present(FPicture);
+    if (Handle() != nullptr) Show(FPicture, WholeOf(FPicture));
   } else if (name == "Stretch" || name == "Center" || name == "Transparent" || name == "AutoSize") {
     // The picture always sits 1:1 at the top-left corner, opaque.
     if (value.AsBool()) value.Reject(name + " images are not supported");
@@ -23,7 +23,8 @@ bool TImage::SetProperty(const std::string& name, const TFormValue& value) {
 
 void TImage::InitHandle() {
   TControl::InitHandle();
-  if (!FPicture.Pixels.empty()) Handle()->Present(FPicture);
+  FShown = nullptr;
+  if (!FPicture.Pixels.empty()) Show(FPicture, WholeOf(FPicture));
 }
 
 TCanvas* TImage::Canvas() {
@@ -37,5 +38,13 @@ TCanvas* TImage::Canvas() {
 void TImage::CanvasChanged(void* image) { Application->SchedulePaint(static_cast<TImage*>(image)); }
 
 void TImage::Present() {
-  if (FCanvas && Handle() != nullptr) Handle()->Present(FCanvas->Pixels());
+  if (FCanvas && Handle() != nullptr) Show(FCanvas->Pixels(), FCanvas->TakeChanges());
+}
+
+TRect TImage::WholeOf(const TPixelBuffer& pixels) { return {0, 0, pixels.Width, pixels.Height}; }
+
+// A control that showed another buffer, or none, shows every pixel anew.
+void TImage::Show(const TPixelBuffer& pixels, const TRect& changed) {
+  Handle()->Present(pixels, FShown == &pixels ? changed : WholeOf(pixels));
+  FShown = &pixels;
 }

@@ -35,7 +35,11 @@ class TImage : public TControl {
 
  private:
   static void CanvasChanged(void* image);
+  static TRect WholeOf(const TPixelBuffer& pixels);
+  void Show(const TPixelBuffer& pixels, const TRect& changed);
 
   TPixelBuffer FPicture;
   std::unique_ptr<TCanvas> FCanvas;
+  // The buffer presented last to the handle, or null.
+  const TPixelBuffer* FShown = nullptr;
 };

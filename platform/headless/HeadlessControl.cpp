@@ -1,6 +1,10 @@
 // Headless controls.
 #include "platform/headless/HeadlessControl.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/core/Canvas.h"
 #include "platform/headless/HeadlessWindow.h"
 
 THeadlessControl::THeadlessControl(TNativeKind kind, THeadlessWindow& window, THeadlessControl* parent,
@@ -16,8 +20,18 @@ void THeadlessControl::SetBounds(int left, int top, int width, int height) {
   Height = height;
 }
 
-void THeadlessControl::Present(const TPixelBuffer& pixels) {
-  Shown = pixels;
+void THeadlessControl::Present(const TPixelBuffer& pixels, const TRect& changed) {
+  if (Shown.Width != pixels.Width || Shown.Height != pixels.Height) {
+    Shown = {pixels.Width, pixels.Height, {}};
+    Shown.Pixels.assign(pixels.Pixels.size(), PixelFromColor(Window.Color));
+  }
+  const int left = std::max(changed.Left, 0);
+  const int right = std::min(changed.Right, pixels.Width);
+  for (int y = std::max(changed.Top, 0); y < std::min(changed.Bottom, pixels.Height) && left < right; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * pixels.Width;
+    std::copy(pixels.Pixels.begin() + row + left, pixels.Pixels.begin() + row + right, Shown.Pixels.begin() + row + left);
+  }
+  LastChanged = changed;
   ++PresentCount;
 }
 

@@ -18,7 +18,7 @@ class THeadlessControl : public INativeControl {
   void SetEnabled(bool enabled) override { Enabled = enabled; }
   void SetChecked(bool checked) override { Checked = checked; }
   void SetTabStop(bool tabStop) override { TabStop = tabStop; }
-  void Present(const TPixelBuffer& pixels) override;
+  void Present(const TPixelBuffer& pixels, const TRect& changed) override;
 
   // The user clicks the control, or chooses it for a radio button. A
   // disabled control ignores the click, as on a real screen; an enabled
@@ -33,10 +33,15 @@ class THeadlessControl : public INativeControl {
   bool Enabled = true;
   bool Checked = false;
   bool TabStop = false;
-  // The screen: a copy of what was presented last, as a real screen keeps
-  // showing it. Empty until the first Present.
+  // The screen: what the presented pixels have put there, as a real screen
+  // keeps showing it. Each Present copies only the rectangle it says has
+  // changed, so a rectangle too small leaves what was there before; where
+  // nothing has been presented, the window's colour shows. Empty until the
+  // first Present.
   TPixelBuffer Shown;
   int PresentCount = 0;
+  // The rectangle the last Present said had changed.
+  TRect LastChanged{0, 0, 0, 0};
 
  private:
   INativeEventSink& Events;

@@ -116,9 +116,10 @@ class TQtImageWidget : public QWidget {
     // The buffer is the image: same layout as RGB32, wrapped, not copied.
     const QImage image(reinterpret_cast<const uchar*>(Pixels->Pixels.data()), Pixels->Width, Pixels->Height,
                        Pixels->Width * 4, QImage::Format_RGB32);
-    // The area in Qt's units, from the same area in the buffer's pixels.
-    const QRect area = event->rect();
-    QPainter(this).drawImage(area, image, TQtScale::ToPixels(area));
+    // The area in Qt's units, from the same area in the buffer's pixels:
+    // for each rectangle to repaint, only its part of the buffer.
+    QPainter painter(this);
+    for (const QRect& area : event->region()) painter.drawImage(area, image, TQtScale::ToPixels(area));
   }
 };
 
@@ -209,7 +210,7 @@ void TQtControl::SetChecked(bool checked) {
   radio->setAutoExclusive(exclusive);
 }
 
-void TQtControl::Present(const TPixelBuffer& pixels) {
+void TQtControl::Present(const TPixelBuffer& pixels, const TRect& changed) {
   if (FKind != TNativeKind::Image) return;
   auto* image = static_cast<TQtImageWidget*>(FWidget);
   image->Pixels = &pixels;
@@ -217,5 +218,8 @@ void TQtControl::Present(const TPixelBuffer& pixels) {
   // need not paint the parent there first.
   const QSize size = TQtScale::ToPixels(image->size());
   image->setAttribute(Qt::WA_OpaquePaintEvent, pixels.Width >= size.width() && pixels.Height >= size.height());
-  image->update();
+  if (changed.Left < changed.Right && changed.Top < changed.Bottom) {
+    image->update(TQtScale::ToLogicalCovering(
+        QRect(QPoint(changed.Left, changed.Top), QSize(changed.Right - changed.Left, changed.Bottom - changed.Top))));
+  }
 }

@@ -14,7 +14,7 @@ class TQtControl : public INativeControl {
   void SetText(const std::string& text) override;
   void SetEnabled(bool enabled) override;
   void SetChecked(bool checked) override;
-  void Present(const TPixelBuffer& pixels) override;
+  void Present(const TPixelBuffer& pixels, const TRect& changed) override;
 
   void SetTabStop(bool tabStop) override;
 

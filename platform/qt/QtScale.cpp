@@ -23,6 +23,16 @@ QRect TQtScale::ToLogical(const QRect& pixels) {
   return {ToLogical(pixels.topLeft()), QSize(ToLogical(pixels.width()), ToLogical(pixels.height()))};
 }
 
+QRect TQtScale::ToLogicalCovering(const QRect& pixels) {
+  const qreal ratio = Ratio();
+  const QPoint topLeft(static_cast<int>(std::floor(pixels.left() / ratio)),
+                       static_cast<int>(std::floor(pixels.top() / ratio)));
+  // Exclusive edges, rounded outwards.
+  const QPoint bottomRight(static_cast<int>(std::ceil((pixels.left() + pixels.width()) / ratio)),
+                           static_cast<int>(std::ceil((pixels.top() + pixels.height()) / ratio)));
+  return {topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())};
+}
+
 int TQtScale::ToPixels(int logical) { return qRound(logical * Ratio()); }
 
 QSize TQtScale::ToPixels(QSize logical) { return {ToPixels(logical.width()), ToPixels(logical.height())}; }

@@ -20,6 +20,9 @@ class TQtScale {
   static int ToLogical(int pixels);
   static QPoint ToLogical(QPoint pixels);
   static QRect ToLogical(const QRect& pixels);
+  // The smallest rectangle of logical units that covers every one of these
+  // pixels.
+  static QRect ToLogicalCovering(const QRect& pixels);
   static int ToPixels(int logical);
   static QSize ToPixels(QSize logical);
   static QRect ToPixels(const QRect& logical);

@@ -1,6 +1,8 @@
 // Controls as HTML elements.
 #include "platform/web/WebControl.h"
 
+#include <algorithm>
+
 #include "platform/web/WebWindow.h"
 
 void RgbaFromPixels(const std::uint32_t* pixels, std::size_t count, std::uint8_t* rgba) {
@@ -59,11 +61,25 @@ void TWebControl::SetChecked(bool checked) { wirecube_control_checked(Node, chec
 
 void TWebControl::SetTabStop(bool tabStop) { wirecube_control_tab_stop(Node, tabStop); }
 
-void TWebControl::Present(const TPixelBuffer& pixels) {
+// Rgba keeps the picture from one Present to the next: only the rows of
+// the changed rectangle are converted again, and only it is drawn.
+void TWebControl::Present(const TPixelBuffer& pixels, const TRect& changed) {
   const std::size_t count = static_cast<std::size_t>(pixels.Width) * pixels.Height;
-  Rgba.resize(count * 4);
-  RgbaFromPixels(pixels.Pixels.data(), count, Rgba.data());
-  wirecube_control_present(Node, Rgba.data(), pixels.Width, pixels.Height);
+  TRect area = changed;
+  if (Rgba.size() != count * 4) {
+    Rgba.resize(count * 4);
+    area = {0, 0, pixels.Width, pixels.Height};
+  }
+  const int left = std::max(area.Left, 0);
+  const int top = std::max(area.Top, 0);
+  const int right = std::min(area.Right, pixels.Width);
+  const int bottom = std::min(area.Bottom, pixels.Height);
+  if (left >= right || top >= bottom) return;
+  for (int y = top; y < bottom; ++y) {
+    const std::size_t at = static_cast<std::size_t>(y) * pixels.Width + left;
+    RgbaFromPixels(pixels.Pixels.data() + at, static_cast<std::size_t>(right - left), Rgba.data() + at * 4);
+  }
+  wirecube_control_present(Node, Rgba.data(), pixels.Width, pixels.Height, left, top, right - left, bottom - top);
 }
 
 // The user clicked the element: an enabled control reports it.

@@ -24,7 +24,7 @@ class TWebControl : public INativeControl, private IWebEventTarget {
   void SetEnabled(bool enabled) override;
   void SetChecked(bool checked) override;
   void SetTabStop(bool tabStop) override;
-  void Present(const TPixelBuffer& pixels) override;
+  void Present(const TPixelBuffer& pixels, const TRect& changed) override;
 
   const TNativeKind Kind;
   // The element's number in the page.

@@ -46,7 +46,10 @@ void wirecube_control_text(int control, const char* text);
 void wirecube_control_enabled(int control, int enabled);
 void wirecube_control_checked(int control, int checked);
 void wirecube_control_tab_stop(int control, int stop);
-void wirecube_control_present(int control, const std::uint8_t* rgba, int width, int height);
+// rgba: the whole picture; of it the page draws the rectangle at left, top
+// of columns by rows, or all of it on a canvas of another size.
+void wirecube_control_present(int control, const std::uint8_t* rgba, int width, int height, int left, int top,
+                              int columns, int rows);
 
 int wirecube_timer_new(int target, int intervalMs);
 void wirecube_timer_delete(int handle);

@@ -19,7 +19,7 @@ namespace {
 
 // The window's colour with a raised bevel one pixel wide (light above and
 // left, shadow below and right), and the caption centred.
-void PaintPanel(const TWin32Control& panel, HDC dc) {
+void PaintPanel(const TWin32Control& panel, HDC dc, const RECT&) {
   RECT area;
   GetClientRect(panel.Handle(), &area);
   FillRect(dc, &area, panel.Window().Brush());
@@ -36,10 +36,11 @@ void PaintPanel(const TWin32Control& panel, HDC dc) {
   if (previous != nullptr) SelectObject(dc, previous);
 }
 
-// The presented pixels 1:1 at the top-left corner. What they do not cover
-// (all of it before the first Present) shows the parent's colour, which is
-// the window's: panels and group boxes have it too.
-void PaintImage(const TWin32Control& image, HDC dc) {
+// The presented pixels 1:1 at the top-left corner, those of dirty alone
+// uploaded. What they do not cover (all of it before the first Present)
+// shows the parent's colour, which is the window's: panels and group boxes
+// have it too.
+void PaintImage(const TWin32Control& image, HDC dc, const RECT& dirty) {
   RECT area;
   GetClientRect(image.Handle(), &area);
   int columns = 0;  // that the pixels cover
@@ -47,11 +48,22 @@ void PaintImage(const TWin32Control& image, HDC dc) {
   if (const TPixelBuffer* pixels = image.Pixels(); pixels != nullptr && pixels->Width > 0 && pixels->Height > 0 &&
                                                    pixels->Pixels.size() >= static_cast<size_t>(pixels->Width) *
                                                                                 static_cast<size_t>(pixels->Height)) {
-    const BITMAPINFO info = TopDownInfo(pixels->Width, pixels->Height);
-    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(pixels->Width), static_cast<DWORD>(pixels->Height), 0, 0, 0,
-                      static_cast<UINT>(pixels->Height), pixels->Pixels.data(), &info, DIB_RGB_COLORS);
     columns = pixels->Width;
     rows = pixels->Height;
+    const int left = std::max<int>(dirty.left, 0);
+    const int top = std::max<int>(dirty.top, 0);
+    const int right = std::min<int>(dirty.right, columns);
+    const int bottom = std::min<int>(dirty.bottom, rows);
+    if (left < right && top < bottom) {
+      // A DIB of just the rows to upload, starting at the first of them: a
+      // source rectangle starting at its top row means the same whichever
+      // way the system counts rows.
+      const BITMAPINFO info = TopDownInfo(columns, bottom - top);
+      SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(right - left), static_cast<DWORD>(bottom - top), left, 0,
+                        0, static_cast<UINT>(bottom - top),
+                        pixels->Pixels.data() + static_cast<size_t>(top) * static_cast<size_t>(columns), &info,
+                        DIB_RGB_COLORS);
+    }
   }
   const RECT right{std::min<LONG>(columns, area.right), 0, area.right, area.bottom};
   const RECT below{0, std::min<LONG>(rows, area.bottom), right.left, area.bottom};
@@ -59,15 +71,19 @@ void PaintImage(const TWin32Control& image, HDC dc) {
   if (below.top < below.bottom && below.left < below.right) FillRect(dc, &below, image.Window().Brush());
 }
 
-template <void (*Paint)(const TWin32Control&, HDC)>
+// Paint gets the area to repaint: what the system asks for, or all of it
+// when printing.
+template <void (*Paint)(const TWin32Control&, HDC, const RECT&)>
 LRESULT PaintMessage(const TWin32Control& control, UINT message, WPARAM wParam) {
   if (message == WM_PRINTCLIENT) {
-    Paint(control, reinterpret_cast<HDC>(wParam));
+    RECT all;
+    GetClientRect(control.Handle(), &all);
+    Paint(control, reinterpret_cast<HDC>(wParam), all);
     return 0;
   }
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(control.Handle(), &paint);
-  Paint(control, dc);
+  Paint(control, dc, paint.rcPaint);
   EndPaint(control.Handle(), &paint);
   return 0;
 }

@@ -137,11 +137,13 @@ void TWin32Control::SetTabStop(bool tabStop) {
   if (FKind == TNativeKind::Button || FKind == TNativeKind::RadioButton) SetStyleBit(FHandle, WS_TABSTOP, tabStop);
 }
 
-// Shown once the loop paints, after the handler that drew has returned.
-void TWin32Control::Present(const TPixelBuffer& pixels) {
+// Shown once the loop paints, after the handler that drew has returned:
+// only the part that changed, which the paint uploads alone.
+void TWin32Control::Present(const TPixelBuffer& pixels, const TRect& changed) {
   if (FKind != TNativeKind::Image) return;
   FPixels = &pixels;
-  InvalidateRect(FHandle, nullptr, FALSE);
+  const RECT area{changed.Left, changed.Top, changed.Right, changed.Bottom};
+  if (area.left < area.right && area.top < area.bottom) InvalidateRect(FHandle, &area, FALSE);
 }
 
 void TWin32Control::Clicked() {

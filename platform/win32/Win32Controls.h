@@ -18,7 +18,7 @@ class TWin32Control : public INativeControl {
   void SetEnabled(bool enabled) override;
   void SetChecked(bool checked) override;
   void SetTabStop(bool tabStop) override;
-  void Present(const TPixelBuffer& pixels) override;
+  void Present(const TPixelBuffer& pixels, const TRect& changed) override;
 
   // The window classes of the panel and the image, which the system lacks,
   // registered for as long as the application lives.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "tests/app/frame_fixture.h"
@@ -162,6 +163,45 @@ TEST_F(FrameTest, EachFrameIsPresentedOnce) {
     Wait(100);
     EXPECT_EQ(screen.PresentCount, tick) << "tick " << tick;
   }
+}
+
+std::string RectText(const TRect& r) {
+  return "{" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ", " + std::to_string(r.Right) + ", " +
+         std::to_string(r.Bottom) + "}";
+}
+
+// The cube's corners lie 125 * sqrt(3), under 217 pixels, from the centre
+// (228, 272) whichever way it has turned, and the message lies within it: no
+// frame changes a pixel outside these columns and rows.
+constexpr TRect kAroundTheCube = {11, 55, 446, 490};
+
+bool Within(const TRect& inner, const TRect& outer) {
+  return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+         inner.Bottom <= outer.Bottom;
+}
+
+// What each frame tells the screen to repaint: all of it the first time and
+// after a new background colour, otherwise only around the cube.
+TEST_F(FrameTest, AFrameSendsTheWholePictureOnlyWhenTheBackgroundIsNew) {
+  const THeadlessControl& screen = Native(Form1->Image1);
+  for (int i = 0; i < 8; ++i) Click(Form1->Button1);  // 9 degrees a tick
+  Click(Form1->Button2);
+  Wait(100);
+  EXPECT_EQ(RectText(screen.LastChanged), RectText(kWholeImage)) << "the first frame";
+  for (int tick = 2; tick <= 12; ++tick) {
+    Wait(100);
+    EXPECT_TRUE(Within(screen.LastChanged, kAroundTheCube)) << "tick " << tick << ": " << RectText(screen.LastChanged);
+  }
+  AnswerColour(MakeColor(10, 200, 30));
+  Click(Form1->Button4);
+  Wait(100);
+  EXPECT_EQ(RectText(screen.LastChanged), RectText(kWholeImage)) << "the frame after a new background";
+  Wait(100);
+  EXPECT_TRUE(Within(screen.LastChanged, kAroundTheCube)) << RectText(screen.LastChanged);
+  AnswerColour(MakeColor(200, 10, 30));
+  Click(Form1->Button5);
+  Wait(100);
+  EXPECT_TRUE(Within(screen.LastChanged, kAroundTheCube)) << "a new line colour: " << RectText(screen.LastChanged);
 }
 
 using BeforeStart = MainWindowTest;

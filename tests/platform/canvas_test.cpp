@@ -454,4 +454,86 @@ TEST_P(CanvasWithNoArea, ClipRectIsEmptyAndNothingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CanvasWithNoArea, ::testing::ValuesIn(kNoArea));
 
+// What changed since the last Present: the rectangle a screen must repaint.
+std::string RectText(const TRect& r) {
+  return "{" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ", " + std::to_string(r.Right) + ", " +
+         std::to_string(r.Bottom) + "}";
+}
+
+TEST(CanvasChanges, ANewCanvasHasChangedWholeAndATakeStartsAnew) {
+  TCanvas canvas(kWidth, kHeight);
+  EXPECT_EQ(RectText(canvas.TakeChanges()), RectText({0, 0, 10, 8}));
+  EXPECT_EQ(RectText(canvas.TakeChanges()), RectText({0, 0, 0, 0}));
+}
+
+struct TChangesCase {
+  const char* What;
+  void (*Before)(TCanvas&);  // the last frame, already presented
+  void (*Draw)(TCanvas&);    // this one
+  TRect Changed;
+};
+
+void PrintTo(const TChangesCase& c, std::ostream* os) { *os << c.What; }
+
+void Nothing(TCanvas&) {}
+void Line(TCanvas& canvas, int x0, int y0, int x1, int y1) {
+  canvas.MoveTo(x0, y0);
+  canvas.LineTo(x1, y1);
+}
+// Pixels (2,3) (3,4) (4,4) (5,5): the end pixel (6,5) is left out.
+void ShallowLine(TCanvas& canvas) { Line(canvas, 2, 3, 6, 5); }
+void Refill(TCanvas& canvas) { canvas.FillRect(canvas.ClipRect()); }
+
+const TChangesCase kChanges[] = {
+    {"nothing drawn", Nothing, Nothing, {0, 0, 0, 0}},
+    {"a line, its end pixel left out", Nothing, ShallowLine, {2, 3, 6, 6}},
+    // Pixels (7,6) (7,5) (7,4) (6,3) (6,2).
+    {"a steep reversed line", Nothing, [](TCanvas& c) { Line(c, 7, 6, 6, 1); }, {6, 2, 8, 7}},
+    {"a line clipped on both sides", Nothing, [](TCanvas& c) { Line(c, -5, 2, 20, 2); }, {0, 2, 10, 3}},
+    {"a line wholly outside", Nothing, [](TCanvas& c) { Line(c, -5, -1, 20, -1); }, {0, 0, 0, 0}},
+    {"a filled rectangle, clipped", Nothing,
+     [](TCanvas& c) {
+       c.Brush.SetColor(kInk);
+       c.FillRect({-2, 5, 3, 12});
+     },
+     {0, 5, 3, 8}},
+    {"the same fill again: only under the last frame's lines", ShallowLine, Refill, {2, 3, 6, 6}},
+    {"the last frame's lines and this one's", ShallowLine,
+     [](TCanvas& c) {
+       Refill(c);
+       Line(c, 7, 1, 7, 4);
+     },
+     {2, 1, 8, 6}},
+    {"lines too many to note pixel by pixel", [](TCanvas& c) { Line(c, 0, 0, 9, 0); }, Refill, {0, 0, 9, 1}},
+    {"the same fill again over a filled rectangle",
+     [](TCanvas& c) {
+       c.Brush.SetColor(kInk);
+       c.FillRect({1, 1, 3, 3});
+       c.Brush.SetColor(kPaper);
+     },
+     Refill, {1, 1, 3, 3}},
+    {"a fill in another colour", ShallowLine,
+     [](TCanvas& c) {
+       c.Brush.SetColor(kInk);
+       Refill(c);
+     },
+     {0, 0, 10, 8}},
+};
+
+class CanvasChangesAfter : public ::testing::TestWithParam<TChangesCase> {};
+
+// A white canvas, presented, then the last frame presented, then this one.
+TEST_P(CanvasChangesAfter, TheRectangleHoldsJustWhatChanged) {
+  TCanvas canvas(kWidth, kHeight);
+  canvas.Brush.SetColor(kPaper);
+  canvas.Pen.SetColor(kInk);
+  canvas.TakeChanges();
+  GetParam().Before(canvas);
+  canvas.TakeChanges();
+  GetParam().Draw(canvas);
+  EXPECT_EQ(RectText(canvas.TakeChanges()), RectText(GetParam().Changed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drawing, CanvasChangesAfter, ::testing::ValuesIn(kChanges));
+
 }  // namespace

@@ -56,6 +56,24 @@ TEST_F(Pictures, AFrameIsShownWholeOnceItsTickHasReturnedAndNotBefore) {
       << "the frame shows 1:1, every pixel";
 }
 
+// A frame repaints only the part of the screen it changed. Many frames on,
+// with the cube's outline moving far each tick and a new background between,
+// the screen shows the last one whole, with nothing left of those before.
+TEST_F(Pictures, ManyFramesOnTheLastIsShownWholeWithNothingOfThoseBefore) {
+  SpeedDivisor = 20;  // 9 degrees a tick
+  Form1->Timer1->SetInterval(40);
+  TTickCounter ticks;
+  Driver().Click(*Form1->Button2);
+  ASSERT_TRUE(WaitForTicks(ticks, 12));
+  Form1->ColorDialog1->SetColor(MakeColor(0, 128, 128));
+  ASSERT_TRUE(WaitForTicks(ticks, 24));
+  Form1->Timer1->SetEnabled(false);
+  const TPixelBuffer& canvas = Form1->Image1->Canvas()->Pixels();
+  int differing = 0;
+  EXPECT_TRUE(Within(1000, [&] { return (differing = Differences(Driver().ShownPixels(*Form1->Image1), canvas)) == 0; }))
+      << differing << " pixels differ from the last frame";
+}
+
 TEST_F(Pictures, ThePanelLiesAboveTheImage) {
   if (!Driver().DrawsControls()) GTEST_SKIP() << "this screen draws no controls, so nothing shows what lies above";
   TTickCounter ticks;

@@ -17,6 +17,9 @@
 
 // Sizes as GoogleTest shows them.
 void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << "x" << size.height(); }
+void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
 
 namespace {
 
@@ -68,6 +71,24 @@ TEST_F(ScaleTest, EveryPixelOfAFrameIsOneDisplayPixel) {
     for (int x = 0; x < frame.Width; ++x) differing += row[x] != frame.Pixels[static_cast<size_t>(y) * frame.Width + x];
   }
   EXPECT_EQ(differing, 0) << "of " << frame.Width * panelTop << " pixels above the panel";
+}
+
+// A frame's changed pixels are repainted as logical units, which must cover
+// every one of them even where an edge falls inside a unit.
+TEST_F(ScaleTest, AChangedRectangleIsRepaintedInUnitsThatCoverIt) {
+  struct TCase {
+    QRect Pixels, AtRatio1, AtRatio2;
+  };
+  const TCase cases[] = {
+      {QRect(4, 6, 2, 2), QRect(4, 6, 2, 2), QRect(2, 3, 1, 1)},
+      {QRect(3, 5, 4, 2), QRect(3, 5, 4, 2), QRect(1, 2, 3, 2)},  // odd left and top
+      {QRect(4, 6, 3, 1), QRect(4, 6, 3, 1), QRect(2, 3, 2, 1)},  // odd right and bottom
+      {QRect(7, 9, 1, 1), QRect(7, 9, 1, 1), QRect(3, 4, 1, 1)},  // one pixel
+  };
+  for (const TCase& c : cases) {
+    const QRect want = Row->Ratio == 2 ? c.AtRatio2 : c.AtRatio1;
+    EXPECT_EQ(TQtScale::ToLogicalCovering(c.Pixels), want) << "from " << testing::PrintToString(c.Pixels);
+  }
 }
 
 }  // namespace

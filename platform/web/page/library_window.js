@@ -224,16 +224,21 @@ mergeInto(LibraryManager.library, {
   // it; Tab itself is the window's.
   wirecube_control_tab_stop: function(id, stop) { Wirecube.node(id)._wcFocus.tabIndex = stop ? 0 : -1; },
   // RGBA bytes, one to one on the control's top-left corner, each a device
-  // pixel.
-  wirecube_control_present: function(id, rgba, width, height) {
+  // pixel; only the rectangle that changed is drawn, unless the canvas is
+  // new or of another size, which leaves it blank.
+  wirecube_control_present: function(id, rgba, width, height, left, top, columns, rows) {
     var canvas = Wirecube.node(id)._wcCanvas;
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
       WirecubeDensity.place(canvas);
+      left = 0;
+      top = 0;
+      columns = width;
+      rows = height;
     }
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0);
+    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0, left, top, columns, rows);
     // Counted for whoever watches the page (its tests, the run script).
     canvas.setAttribute('data-frames', (canvas._wcFrames = (canvas._wcFrames || 0) + 1));
   },

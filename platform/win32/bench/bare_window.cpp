@@ -1,21 +1,53 @@
 // A bare Win32 window of the program's size, with a caption and a close box,
 // and a 100 ms timer that only asks for a repaint: the floor for the
 // program's CPU, memory and start-up time on Windows (bench/measure_wine.sh).
+//   bare_window.exe          fills what it repaints with a brush
+//   bare_window.exe full     uploads a whole 457 x 545 DIB at every tick
+//   bare_window.exe cube     uploads only a rectangle of the cube's size
+//                            (360 x 360 about the middle, what a frame of
+//                            the program changes on average)
 #include <windows.h>
+
+#include <cwchar>
+#include <vector>
 
 namespace {
 
+constexpr int kWidth = 457;
+constexpr int kHeight = 545;
+enum class TUpload { None, Full, Cube } Upload = TUpload::None;
+std::vector<DWORD> Pixels(static_cast<size_t>(kWidth) * kHeight, 0x000080);
+
+void PaintDib(HDC dc, const RECT& area) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = kWidth;
+  info.bmiHeader.biHeight = -(area.bottom - area.top);
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  SetDIBitsToDevice(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, area.left, 0, 0,
+                    area.bottom - area.top, Pixels.data() + static_cast<size_t>(area.top) * kWidth, &info,
+                    DIB_RGB_COLORS);
+}
+
 LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_TIMER:
-      InvalidateRect(window, nullptr, FALSE);
+    case WM_TIMER: {
+      const RECT cube{228 - 180, 272 - 180, 228 + 180, 272 + 180};
+      InvalidateRect(window, Upload == TUpload::Cube ? &cube : nullptr, FALSE);
       return 0;
+    }
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window, &paint);
-      HBRUSH navy = CreateSolidBrush(RGB(0, 0, 128));
-      FillRect(dc, &paint.rcPaint, navy);
-      DeleteObject(navy);
+      if (Upload == TUpload::None) {
+        HBRUSH navy = CreateSolidBrush(RGB(0, 0, 128));
+        FillRect(dc, &paint.rcPaint, navy);
+        DeleteObject(navy);
+      } else {
+        PaintDib(dc, paint.rcPaint);
+      }
       EndPaint(window, &paint);
       return 0;
     }
@@ -28,7 +60,9 @@ LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int show) {
+  if (std::wcscmp(arguments, L"full") == 0) Upload = TUpload::Full;
+  if (std::wcscmp(arguments, L"cube") == 0) Upload = TUpload::Cube;
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = BareWindowProc;
   windowClass.hInstance = instance;
@@ -36,7 +70,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   windowClass.lpszClassName = L"BareWindow";
   RegisterClassW(&windowClass);
   const DWORD style = WS_CAPTION | WS_SYSMENU;
-  RECT frame{0, 0, 457, 545};
+  RECT frame{0, 0, kWidth, kHeight};
   AdjustWindowRect(&frame, style, FALSE);
   HWND window = CreateWindowW(L"BareWindow", L"bare", style, 418, 106, frame.right - frame.left,
                               frame.bottom - frame.top, nullptr, nullptr, instance, nullptr);
