@@ -25,7 +25,7 @@ struct TDisconnect {
 xcb_atom_t Atom(xcb_connection_t* c, const char* name, bool onlyIfExists) {
   const TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
       c, xcb_intern_atom(c, onlyIfExists, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
-  return reply ? reply->atom : XCB_ATOM_NONE;
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // Whether the window manager on root says it answers the request.
