@@ -1,6 +1,8 @@
 // The controls as Qt widgets.
 #include "platform/qt/QtControls.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -119,7 +121,19 @@ class TQtImageWidget : public QWidget {
     // The area in Qt's units, from the same area in the buffer's pixels:
     // for each rectangle to repaint, only its part of the buffer.
     QPainter painter(this);
-    for (const QRect& area : event->region()) painter.drawImage(area, image, TQtScale::ToPixels(area));
+    for (const QRect& area : event->region()) DrawInBands(painter, image, area);
+  }
+
+ private:
+  // Qt splits a copy of about a hundred rows or more over its pool of
+  // painting threads, and waking them costs more than copying a frame's
+  // changed area on one. Bands of 64 display rows stay on this thread.
+  static void DrawInBands(QPainter& painter, const QImage& image, const QRect& area) {
+    const int band = std::max(1, TQtScale::ToLogical(64));
+    for (int top = area.top(); top <= area.bottom(); top += band) {
+      const QRect part(area.left(), top, area.width(), std::min(band, area.bottom() + 1 - top));
+      painter.drawImage(part, image, TQtScale::ToPixels(part));
+    }
   }
 };
 
