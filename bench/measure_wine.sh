@@ -45,6 +45,7 @@ cleanup() {
 }
 trap cleanup EXIT
 xsession_start
+xdotool mousemove 0 0
 source bench/measuring.sh
 # The Wine server that serves this prefix.
 server_pid() {
@@ -86,6 +87,10 @@ measure() {
   sleep 3
   idle=$(cpu_percent "$pid" "$server" 3)
   [[ $click == yes ]] && xsession_click "$window" $(layout_centre Button2)
+  # Off every window, as it is when the others start: Wine polls a themed
+  # button under the pointer for hover some two hundred times a second,
+  # whatever the window draws, which would be measured instead.
+  xdotool mousemove 0 0
   sleep 1
   spin=$(cpu_percent "$pid" "$server" "$seconds")
   rss=$(rss_kib "$pid")
