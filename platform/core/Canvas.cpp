@@ -122,7 +122,7 @@ void TCanvas::FillRect(const TRect& rect) {
 void TCanvas::FillWhole(std::uint32_t pixel) {
   if (Background == pixel) {
     // Every other pixel holds it already.
-    for (std::size_t i = 0; i < UnderCount; ++i) FPixels.Pixels[Under[i]] = pixel;
+    for (std::size_t i = 0; i < UnderCount; ++i) *Under[i] = pixel;
   } else {
     FillPixels(FPixels.Pixels.data(), FPixels.Pixels.size(), pixel);
   }
@@ -211,26 +211,30 @@ void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
   const std::ptrdiff_t stepX = signX;
   const std::ptrdiff_t stepY = std::ptrdiff_t{signY} * FPixels.Width;
   const std::ptrdiff_t stepAlong = xMajor ? stepX : stepY;
-  const std::ptrdiff_t stepAcross = xMajor ? stepY : stepX;
-  std::uint32_t* const pixels = FPixels.Pixels.data();
-  std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y * FPixels.Width + x);
+  const std::ptrdiff_t stepBoth = stepX + stepY;
+  std::uint32_t* at = FPixels.Pixels.data() + static_cast<std::ptrdiff_t>(y * FPixels.Width + x);
   // A line starts with at most MostUnderLines() noted, and has no more
   // pixels in the buffer than the buffer's longer side.
   if (!Under) {
     const std::size_t room = MostUnderLines() + static_cast<std::size_t>(std::max(FPixels.Width, FPixels.Height));
     // Uninitialised: every entry is written before it is read.
-    Under.reset(new std::size_t[room]);
+    Under.reset(new std::uint32_t*[room]);
   }
-  std::size_t* note = Under.get() + UnderCount;
+  std::uint32_t** note = Under.get() + UnderCount;
+  std::uint32_t** const end = note + (last - first);
   UnderCount += static_cast<std::size_t>(last - first);
-  for (std::int64_t n = first; n < last; ++n) {
-    pixels[at] = pixel;
-    *note++ = static_cast<std::size_t>(at);
-    at += stepAlong;
-    error += twiceMinor;
-    if (error >= twiceSteps) {
-      error -= twiceSteps;
-      at += stepAcross;
-    }
+  // Written for WebAssembly engines, whose register allocation and
+  // conditional moves are plainer than a native compiler's: pointers, not
+  // indices, and the notes' end in place of a count keep the loop's values
+  // in registers; each conditional move tests a comparison of its own
+  // rather than one shared, which the engines turn into a flag set apart.
+  // The loop stops before stepping past the last pixel drawn.
+  while (true) {
+    *at = pixel;
+    *note = at;
+    if (++note == end) break;
+    const std::int64_t advanced = error + twiceMinor;
+    error = advanced >= twiceSteps ? advanced - twiceSteps : advanced;
+    at += error != advanced ? stepBoth : stepAlong;
   }
 }

@@ -96,12 +96,12 @@ class TCanvas {
   TPixelBuffer FPixels;
   // Since the last fill of the whole buffer, every pixel has held that
   // fill's pixel, Background, except those under the lines drawn since,
-  // whose places in the buffer are the first UnderCount of Under. Filling
+  // which the first UnderCount of Under point at. Filling
   // the whole buffer with the same pixel again then only has to put it back
   // there. Empty once that is no longer known or no longer cheaper than a
   // fill.
   std::optional<std::uint32_t> Background;
-  std::unique_ptr<std::size_t[]> Under;
+  std::unique_ptr<std::uint32_t*[]> Under;
   std::size_t UnderCount = 0;
   // Since the last fill of the whole buffer, every pixel outside Drawn has
   // held that fill's pixel, Ground. Unlike Background, always known.
