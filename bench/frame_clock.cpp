@@ -1,9 +1,10 @@
 // frame_bench's own figures, the frame beside its fill floor, timed with the
 // standard clock alone: for builds without the benchmark library, such as
 // the Windows ones (run under Wine, or on Windows itself).
-//   frame_clock [ROUNDS]
+//   frame_clock [ROUNDS [FRAMES]]
 // Each figure is the median over ROUNDS rounds (default 15) of the wall
-// time per frame of 200 frames in a row, the figures taken in turn within a
+// time per frame of FRAMES frames in a row (default 200; more where the
+// clock is coarse, as a browser's is), the figures taken in turn within a
 // round so that a slow spell of the machine falls on all of them.
 #include <algorithm>
 #include <chrono>
@@ -20,15 +21,14 @@
 
 namespace {
 
-constexpr int kFramesPerRound = 200;
 constexpr const char* kAxisNames[] = {"X", "Y", "Z", "ZYX"};
 
-// Microseconds per call of draw, over kFramesPerRound calls.
-double MicrosecondsPerFrame(const std::function<void()>& draw) {
+// Microseconds per call of draw, over frames calls.
+double MicrosecondsPerFrame(int frames, const std::function<void()>& draw) {
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kFramesPerRound; ++i) draw();
+  for (int i = 0; i < frames; ++i) draw();
   const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
-  return spent.count() / kFramesPerRound;
+  return spent.count() / frames;
 }
 
 double Median(std::vector<double> values) {
@@ -41,8 +41,9 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
-  if (argc > 2 || rounds <= 0) {
-    std::fprintf(stderr, "usage: frame_clock [ROUNDS]\n");
+  const int frames = argc > 2 ? std::atoi(argv[2]) : 200;
+  if (argc > 3 || rounds <= 0 || frames <= 0) {
+    std::fprintf(stderr, "usage: frame_clock [ROUNDS [FRAMES]]\n");
     return 2;
   }
   TApplicationScope platform;
@@ -74,10 +75,10 @@ int main(int argc, char** argv) {
   std::vector<double> ours[4];
   std::vector<double> wholes[4];
   for (int round = 0; round < rounds; ++round) {
-    floorTimes.push_back(MicrosecondsPerFrame(floor));
+    floorTimes.push_back(MicrosecondsPerFrame(frames, floor));
     for (int mode = 0; mode < 4; ++mode) {
-      ours[mode].push_back(MicrosecondsPerFrame(frame(mode, false)));
-      wholes[mode].push_back(MicrosecondsPerFrame(frame(mode, true)));
+      ours[mode].push_back(MicrosecondsPerFrame(frames, frame(mode, false)));
+      wholes[mode].push_back(MicrosecondsPerFrame(frames, frame(mode, true)));
       Form1->ColorDialog1->SetColor(background);
     }
   }

@@ -10,7 +10,9 @@
 # WebAssembly build with -DWIRECUBE_BENCH=ON (default build-web-bench,
 # configured here if missing). ROUNDS is frame_clock's own.
 # WEB_ALSO="NAME=WEB_BUILD_DIR ..." takes further WebAssembly builds (other
-# compiler options, say) into the same turns, each with its own columns.
+# compiler options, say) into the same turns, each with its own columns;
+# BROWSERS="chromium firefox webkit" the browsers' own engines, each running
+# WEB_BUILD_DIR's frame_clock_page (bench/frame_clock_in_browser.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 native_build=${1:-build}
@@ -28,6 +30,10 @@ for extra in ${WEB_ALSO:-}; do
   cmake --build "${extra#*=}" --target frame_clock >/dev/null
   webs+=("$extra")
 done
+read -ra browsers <<<"${BROWSERS:-}"
+if ((${#browsers[@]})); then cmake --build "$web_build" --target frame_clock_page >/dev/null; fi
+# The columns after native's.
+columns=("${webs[@]%%=*}" "${browsers[@]}")
 source bench/measuring.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,26 +51,30 @@ record() {
 for ((run = 1; run <= runs; run++)); do
   record native "$native_build/bench/frame_clock"
   for web in "${webs[@]}"; do record "${web%%=*}" node "${web#*=}/bench/frame_clock.js"; done
+  for browser in "${browsers[@]}"; do
+    record "$browser" /usr/bin/python3 bench/frame_clock_in_browser.py "$browser" "$web_build"
+  done
 done
 
 figure() { awk -v name="$2" '$1 == name { print $2 }' "$work/$1" | median; }
-# NATIVE then, for each WebAssembly build, WASM RATIO, for one figure.
+# NATIVE then, for each column, FIGURE RATIO, for one figure.
 compared() {
-  local native web figure
+  local native column figure
   native=$(figure native "$1")
   printf '%9.2f' "$native"
-  for web in "${webs[@]}"; do
-    figure=$(figure "${web%%=*}" "$1")
+  for column in "${columns[@]}"; do
+    figure=$(figure "$column" "$1")
     printf ' %9.2f %6.2f' "$figure" "$(awk -v a="$figure" -v b="$native" 'BEGIN { print a / b }')"
   done
 }
 header() {
   printf '%9s' native
-  for web in "${webs[@]}"; do printf ' %9s %6s' "${web%%=*}" ratio; done
+  for column in "${columns[@]}"; do printf ' %9s %6s' "$column" ratio; done
 }
 
 echo "One frame, µs: medians of $runs runs each, in turn, of frame_clock's median of $rounds rounds of 200 frames;"
-echo "WebAssembly under node $(node --version). \"whole fill\" gives every frame a new background."
+echo "WebAssembly under node $(node --version)${BROWSERS:+ and in $BROWSERS (1000 frames a round)}." \
+  "\"whole fill\" gives every frame a new background."
 echo "The goal for DrawFrame: a ratio to native of 1.2 or less."
 for figure in DrawFrame whole; do
   echo "$figure:"
