@@ -238,7 +238,12 @@ mergeInto(LibraryManager.library, {
       rows = height;
     }
     var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    canvas.getContext('2d').putImageData(new ImageData(bytes, width, height), 0, 0, left, top, columns, rows);
+    // Opaque, as every pixel is: the compositor then leaves out what lies
+    // under the canvas, which it would otherwise draw again at every frame.
+    // The first call creates the context, in the same task as the whole
+    // picture is drawn, so no black canvas is ever seen.
+    var context = canvas.getContext('2d', {alpha: false});
+    context.putImageData(new ImageData(bytes, width, height), 0, 0, left, top, columns, rows);
     // Counted for whoever watches the page (its tests, the run script).
     canvas.setAttribute('data-frames', (canvas._wcFrames = (canvas._wcFrames || 0) + 1));
   },
