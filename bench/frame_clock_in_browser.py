@@ -21,6 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "platform", "web", "tests"))
 import engines  # noqa: E402
 import chromium  # noqa: E402  (on the path that engines gives)
+import processes  # noqa: E402  (beside this file)
 
 # Done once the last axis's line is out.
 OUTPUT = ("var o = document.getElementById('output');"
@@ -35,19 +36,8 @@ class _Isolated(chromium._QuietHandler):
 
 
 def _user_processes():
-    """The processes now running, kernel threads left out."""
-    found = set()
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as stat:
-                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-        except (OSError, IndexError, ValueError):
-            continue
-        if parent != 2 and int(entry) != 2:
-            found.add(int(entry))
-    return found
+    """The processes now running, kernel threads (kthreadd's) left out."""
+    return {pid for pid, parent in processes.parents().items() if pid != 2 and parent != 2}
 
 
 def _wait_until_gone(before, timeout=30):

@@ -24,6 +24,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts"))
 from chromium import browser, served, wait_for  # noqa: E402
+import processes  # noqa: E402  (beside this file)
 
 TICKS = os.sysconf("SC_CLK_TCK")
 START = "Поехали!!!"
@@ -32,15 +33,8 @@ START = "Поехали!!!"
 def descendants(pid):
     """pid and every process below it."""
     children = {}
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as stat:
-                parent = int(stat.read().rsplit(")", 1)[1].split()[1])
-        except (OSError, IndexError, ValueError):
-            continue
-        children.setdefault(parent, []).append(int(entry))
+    for child, parent in processes.parents().items():
+        children.setdefault(parent, []).append(child)
     found, todo = [], [pid]
     while todo:
         p = todo.pop()
