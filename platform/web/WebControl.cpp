@@ -5,13 +5,10 @@
 
 #include "platform/web/WebWindow.h"
 
-void RgbaFromPixels(const std::uint32_t* pixels, std::size_t count, std::uint8_t* rgba) {
-  for (std::size_t i = 0; i < count; ++i, rgba += 4) {
+void RgbaFromPixels(const std::uint32_t* pixels, std::size_t count, std::uint32_t* rgba) {
+  for (std::size_t i = 0; i < count; ++i) {
     const std::uint32_t pixel = pixels[i];
-    rgba[0] = static_cast<std::uint8_t>(pixel >> 16);
-    rgba[1] = static_cast<std::uint8_t>(pixel >> 8);
-    rgba[2] = static_cast<std::uint8_t>(pixel);
-    rgba[3] = 0xFF;
+    rgba[i] = 0xFF000000u | (pixel << 16 & 0xFF0000u) | (pixel & 0xFF00u) | (pixel >> 16 & 0xFFu);
   }
 }
 
@@ -66,8 +63,8 @@ void TWebControl::SetTabStop(bool tabStop) { wirecube_control_tab_stop(Node, tab
 void TWebControl::Present(const TPixelBuffer& pixels, const TRect& changed) {
   const std::size_t count = static_cast<std::size_t>(pixels.Width) * pixels.Height;
   TRect area = changed;
-  if (Rgba.size() != count * 4) {
-    Rgba.resize(count * 4);
+  if (Rgba.size() != count) {
+    Rgba.resize(count);
     area = {0, 0, pixels.Width, pixels.Height};
   }
   const int left = std::max(area.Left, 0);
@@ -77,7 +74,7 @@ void TWebControl::Present(const TPixelBuffer& pixels, const TRect& changed) {
   if (left >= right || top >= bottom) return;
   for (int y = top; y < bottom; ++y) {
     const std::size_t at = static_cast<std::size_t>(y) * pixels.Width + left;
-    RgbaFromPixels(pixels.Pixels.data() + at, static_cast<std::size_t>(right - left), Rgba.data() + at * 4);
+    RgbaFromPixels(pixels.Pixels.data() + at, static_cast<std::size_t>(right - left), Rgba.data() + at);
   }
   wirecube_control_present(Node, Rgba.data(), pixels.Width, pixels.Height, left, top, right - left, bottom - top);
 }

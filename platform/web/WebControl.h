@@ -41,5 +41,5 @@ class TWebControl : public INativeControl, private IWebEventTarget {
   const int Target;
   // The last frame's bytes as the page's canvas takes them, kept to reuse
   // the memory: the page copies them when it draws.
-  std::vector<std::uint8_t> Rgba;
+  std::vector<std::uint32_t> Rgba;
 };

@@ -33,7 +33,7 @@ void wirecube_window_margins(int window, int* margins);
 void wirecube_work_area(int* area);
 void wirecube_window_color(int window, std::uint32_t rgb);
 void wirecube_window_font(int window, const char* name, int height, std::uint32_t rgb);
-void wirecube_window_icon(int window, const std::uint8_t* rgba, int width, int height);
+void wirecube_window_icon(int window, const std::uint32_t* rgba, int width, int height);
 void wirecube_window_show(int window);
 void wirecube_focus(int control);
 int wirecube_focused(int window);
@@ -48,7 +48,7 @@ void wirecube_control_checked(int control, int checked);
 void wirecube_control_tab_stop(int control, int stop);
 // rgba: the whole picture; of it the page draws the rectangle at left, top
 // of columns by rows, or all of it on a canvas of another size.
-void wirecube_control_present(int control, const std::uint8_t* rgba, int width, int height, int left, int top,
+void wirecube_control_present(int control, const std::uint32_t* rgba, int width, int height, int left, int top,
                               int columns, int rows);
 
 int wirecube_timer_new(int target, int intervalMs);
@@ -71,4 +71,6 @@ void wirecube_report_fatal(const char* text);
 }
 
 // Pixels as the page's canvases take them: RGBA bytes, from 0xFFRRGGBB.
-void RgbaFromPixels(const std::uint32_t* pixels, std::size_t count, std::uint8_t* rgba);
+// A word at a time: WebAssembly is little-endian, so the word 0xAABBGGRR
+// lies in memory as R, G, B, A.
+void RgbaFromPixels(const std::uint32_t* pixels, std::size_t count, std::uint32_t* rgba);

@@ -59,7 +59,7 @@ void TWebWindow::SetFont(const TFontSpec& font) {
 
 void TWebWindow::SetIcon(const TPixelBuffer& icon) {
   const std::size_t count = static_cast<std::size_t>(icon.Width) * icon.Height;
-  std::vector<std::uint8_t> rgba(count * 4);
+  std::vector<std::uint32_t> rgba(count);
   RgbaFromPixels(icon.Pixels.data(), count, rgba.data());
   wirecube_window_icon(Node, rgba.data(), icon.Width, icon.Height);
 }

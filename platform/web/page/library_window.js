@@ -237,13 +237,21 @@ mergeInto(LibraryManager.library, {
       columns = width;
       rows = height;
     }
-    var bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    // The picture is a view of the program's memory, kept from frame to
+    // frame; it is made again when the picture moves or the memory grows
+    // (which leaves the old view empty).
+    var picture = canvas._wcPicture;
+    if (!picture || picture.data.buffer !== HEAPU8.buffer || canvas._wcPictureAt !== rgba ||
+        picture.width !== width || picture.height !== height) {
+      picture = canvas._wcPicture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+      canvas._wcPictureAt = rgba;
+    }
     // Opaque, as every pixel is: the compositor then leaves out what lies
     // under the canvas, which it would otherwise draw again at every frame.
     // The first call creates the context, in the same task as the whole
     // picture is drawn, so no black canvas is ever seen.
-    var context = canvas.getContext('2d', {alpha: false});
-    context.putImageData(new ImageData(bytes, width, height), 0, 0, left, top, columns, rows);
+    var context = canvas._wcContext || (canvas._wcContext = canvas.getContext('2d', {alpha: false}));
+    context.putImageData(picture, 0, 0, left, top, columns, rows);
     // Counted for whoever watches the page (its tests, the run script).
     canvas.setAttribute('data-frames', (canvas._wcFrames = (canvas._wcFrames || 0) + 1));
   },
