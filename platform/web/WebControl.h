@@ -39,7 +39,7 @@ class TWebControl : public INativeControl, private IWebEventTarget {
   INativeEventSink& Events;
   TWebEvents& Queue;
   const int Target;
-  // The last frame's bytes as the page's canvas takes them, kept to reuse
-  // the memory: the page copies them when it draws.
+  // The last frame's pixels in the byte order the page's canvas takes,
+  // kept to reuse the memory: the page copies them when it draws.
   std::vector<std::uint32_t> Rgba;
 };

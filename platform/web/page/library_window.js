@@ -241,10 +241,9 @@ mergeInto(LibraryManager.library, {
     // frame; it is made again when the picture moves or the memory grows
     // (which leaves the old view empty).
     var picture = canvas._wcPicture;
-    if (!picture || picture.data.buffer !== HEAPU8.buffer || canvas._wcPictureAt !== rgba ||
+    if (!picture || picture.data.buffer !== HEAPU8.buffer || picture.data.byteOffset !== rgba ||
         picture.width !== width || picture.height !== height) {
       picture = canvas._wcPicture = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
-      canvas._wcPictureAt = rgba;
     }
     // Opaque, as every pixel is: the compositor then leaves out what lies
     // under the canvas, which it would otherwise draw again at every frame.
