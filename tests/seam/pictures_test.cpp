@@ -1,5 +1,7 @@
 // What the screen shows: nothing of the image before the first frame, every
 // frame whole and 1:1, the panel's picture and the icon as drawn.
+#include <vector>
+
 #include "platform/core/Picture.h"
 #include "platform/core/Resources.h"
 #include "tests/seam/SeamTest.h"
@@ -72,6 +74,25 @@ TEST_F(Pictures, ManyFramesOnTheLastIsShownWholeWithNothingOfThoseBefore) {
   int differing = 0;
   EXPECT_TRUE(Within(1000, [&] { return (differing = Differences(Driver().ShownPixels(*Form1->Image1), canvas)) == 0; }))
       << differing << " pixels differ from the last frame";
+}
+
+// Where the program's memory can move as it grows (a browser's), a backend
+// that keeps a view of the last picture must not draw from the old place.
+char* volatile KeptAlive = nullptr;
+
+TEST_F(Pictures, AFrameAfterTheProgramsMemoryHasGrownIsShownWhole) {
+  TTickCounter ticks;
+  Driver().Click(*Form1->Button2);
+  ASSERT_TRUE(WaitForTicks(ticks, 2));
+  std::vector<char> grown(64 << 20, 1);  // more than the program has used so far
+  KeptAlive = grown.data();               // so that the compiler keeps it
+  ASSERT_TRUE(WaitForTicks(ticks, 4));
+  Form1->Timer1->SetEnabled(false);
+  const TPixelBuffer& canvas = Form1->Image1->Canvas()->Pixels();
+  int differing = 0;
+  EXPECT_TRUE(Within(1000, [&] { return (differing = Differences(Driver().ShownPixels(*Form1->Image1), canvas)) == 0; }))
+      << differing << " pixels differ from the last frame";
+  KeptAlive = nullptr;
 }
 
 TEST_F(Pictures, ThePanelLiesAboveTheImage) {
