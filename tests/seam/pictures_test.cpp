@@ -34,6 +34,17 @@ TPixelBuffer Filled(int width, int height, std::uint32_t pixel) {
   return {width, height, std::vector<std::uint32_t>(static_cast<size_t>(width) * height, pixel)};
 }
 
+// Pixels of the image the screen shows otherwise than the canvas holds them,
+// once the screen has had a second to catch up: 0 when the frame shows whole.
+int DifferencesFromTheCanvas() {
+  const TPixelBuffer& canvas = Form1->Image1->Canvas()->Pixels();
+  int differing = 0;
+  SeamTest::Within(1000, [&] {
+    return (differing = Differences(SeamTest::Driver().ShownPixels(*Form1->Image1), canvas)) == 0;
+  });
+  return differing;
+}
+
 TEST_F(Pictures, BeforeTheFirstFrameTheImageShowsTheWindowColour) {
   const TPixelBuffer shown = Driver().ShownPixels(*Form1->Image1);
   EXPECT_EQ(Differences(shown, Filled(457, 545, WindowColour())), 0);
@@ -53,9 +64,7 @@ TEST_F(Pictures, AFrameIsShownWholeOnceItsTickHasReturnedAndNotBefore) {
   ASSERT_TRUE(Within(2000, [&] { return drawn; }));
   Form1->Timer1->SetEnabled(false);
   EXPECT_EQ(Differences(duringTick, before), 0) << "nothing of the frame shows while its tick runs";
-  const TPixelBuffer& canvas = Form1->Image1->Canvas()->Pixels();
-  EXPECT_TRUE(Within(1000, [&] { return Differences(Driver().ShownPixels(*Form1->Image1), canvas) == 0; }))
-      << "the frame shows 1:1, every pixel";
+  EXPECT_EQ(DifferencesFromTheCanvas(), 0) << "the frame shows 1:1, every pixel";
 }
 
 // A frame repaints only the part of the screen it changed. Many frames on,
@@ -70,10 +79,7 @@ TEST_F(Pictures, ManyFramesOnTheLastIsShownWholeWithNothingOfThoseBefore) {
   Form1->ColorDialog1->SetColor(MakeColor(0, 128, 128));
   ASSERT_TRUE(WaitForTicks(ticks, 24));
   Form1->Timer1->SetEnabled(false);
-  const TPixelBuffer& canvas = Form1->Image1->Canvas()->Pixels();
-  int differing = 0;
-  EXPECT_TRUE(Within(1000, [&] { return (differing = Differences(Driver().ShownPixels(*Form1->Image1), canvas)) == 0; }))
-      << differing << " pixels differ from the last frame";
+  EXPECT_EQ(DifferencesFromTheCanvas(), 0) << "pixels differ from the last frame";
 }
 
 // Where the program's memory can move as it grows (a browser's), a backend
@@ -88,10 +94,7 @@ TEST_F(Pictures, AFrameAfterTheProgramsMemoryHasGrownIsShownWhole) {
   KeptAlive = grown.data();               // so that the compiler keeps it
   ASSERT_TRUE(WaitForTicks(ticks, 4));
   Form1->Timer1->SetEnabled(false);
-  const TPixelBuffer& canvas = Form1->Image1->Canvas()->Pixels();
-  int differing = 0;
-  EXPECT_TRUE(Within(1000, [&] { return (differing = Differences(Driver().ShownPixels(*Form1->Image1), canvas)) == 0; }))
-      << differing << " pixels differ from the last frame";
+  EXPECT_EQ(DifferencesFromTheCanvas(), 0) << "pixels differ from the last frame";
   KeptAlive = nullptr;
 }
 
