@@ -11,14 +11,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-werror=OFF
-if [[ "${CI:-}" == "true" ]]; then werror=ON; fi
-
 if [[ "${1:-}" == "--web" ]]; then
   bash scripts/setup.sh --web
-  cmake -S . -B build-web-release -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DWIRECUBE_TESTS=OFF -DWIRECUBE_BENCH=OFF -DWIRECUBE_WERROR=$werror >/dev/null
-  cmake --build build-web-release --target wirecube_web_site
+  bash scripts/build.sh build-web-release -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DWIRECUBE_TESTS=OFF -DWIRECUBE_BENCH=OFF --target wirecube_web_site
   site=$(ls -d build-web-release/wirecube-*-web)
   serve=(/usr/bin/python3 scripts/serve_page.py "$site" --port "${WIRECUBE_PORT:-0}")
   if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
@@ -29,8 +25,7 @@ if [[ "${1:-}" == "--web" ]]; then
 fi
 
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DWIRECUBE_WERROR=$werror >/dev/null
-cmake --build build --target wirecube
+bash scripts/build.sh build --target wirecube
 program=build/app/wirecube
 
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" || -n "${QT_QPA_PLATFORM:-}" ]]; then
