@@ -30,8 +30,10 @@ std::string TWebApp::ExecutableTitle() {
   return name.data();
 }
 
-// The browser's own colours for the user's scheme.
-TColor TWebApp::SystemColor(TSystemColorIndex index) { return ColorFromPageRgb(wirecube_system_color(index)); }
+// The browser's own colours for the user's scheme, by their CSS names.
+TColor TWebApp::SystemColor(TSystemColorIndex index) {
+  return ColorFromPageRgb(wirecube_css_color(index == scBtnFace ? "ButtonFace" : "CanvasText"));
+}
 
 int TWebApp::PixelsPerInch() { return wirecube_pixels_per_inch(); }
 

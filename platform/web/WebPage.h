@@ -61,7 +61,8 @@ int wirecube_error_box_open(const char* caption, const char* text);
 int wirecube_dialog_result(int dialog, std::uint32_t* rgb, std::uint32_t* customRgb);
 void wirecube_dialog_close(int dialog);
 
-std::uint32_t wirecube_system_color(int index);
+// A CSS colour (a system colour keyword) as the page computes it, 0xRRGGBB.
+std::uint32_t wirecube_css_color(const char* name);
 // 96 times the device pixel ratio: the display the window is laid out for.
 int wirecube_pixels_per_inch();
 int wirecube_text_height(const char* name, int height);

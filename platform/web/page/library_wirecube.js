@@ -159,10 +159,10 @@ var WirecubeLibrary = {
     return 1;
   },
 
-  // The browser's own colours for the user's scheme, as 0xRRGGBB.
-  wirecube_system_color: function(index) {
+  // A CSS colour as the page computes it, as 0xRRGGBB.
+  wirecube_css_color: function(name) {
     var probe = document.createElement('div');
-    probe.style.color = index === 15 ? 'ButtonFace' : 'CanvasText';
+    probe.style.color = UTF8ToString(name);
     document.body.append(probe);
     var parts = getComputedStyle(probe).color.match(/\d+/g).map(Number);
     probe.remove();

@@ -231,6 +231,11 @@ def case_spins(page, frames):
     panel = [pixel for row in shot[PANEL_TOP:] for pixel in row[65:65 + 320]]
     check(NAVY not in panel, "the drawing shows through the panel")
     check(shot[HEIGHT - 5][60] == NAVY, "the drawing does not show beside the panel")
+    # The panel's face, left of the start button, is the browser's button face.
+    face = tuple(page.run("var p = document.createElement('div'); p.style.color = 'ButtonFace';"
+                          "document.body.append(p); var c = getComputedStyle(p).color; p.remove();"
+                          "return c.match(/\\d+/g).slice(0, 3).map(Number)"))
+    check(shot[PANEL_TOP + 70][69] == face, "the panel is %r, not the button face %r" % (shot[PANEL_TOP + 70][69], face))
 
 
 def case_keyboard(page, frames):
