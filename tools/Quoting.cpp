@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/core/Utf8.h"
+
 namespace {
 
 constexpr size_t kShownCharacters = 60;
@@ -12,31 +14,6 @@ std::string Hex(const char* format, std::uint32_t value) {
   char text[16];
   std::snprintf(text, sizeof text, format, value);
   return text;
-}
-
-// The code point of the UTF-8 sequence at the front of text and its length
-// in bytes, or length 0 if it is not well-formed UTF-8.
-std::uint32_t Decode(std::string_view text, size_t& length) {
-  const auto byte = [&](size_t i) { return static_cast<std::uint8_t>(text[i]); };
-  const std::uint8_t first = byte(0);
-  length = first < 0x80 ? 1 : first >= 0xC2 && first < 0xE0 ? 2 : first >= 0xE0 && first < 0xF0 ? 3
-           : first >= 0xF0 && first < 0xF5 ? 4 : 0;
-  if (length == 0 || length > text.size()) {
-    length = 0;
-    return 0;
-  }
-  std::uint32_t code = length == 1 ? first : first & (0x7F >> length);
-  for (size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) {
-      length = 0;
-      return 0;
-    }
-    code = code << 6 | (byte(i) & 0x3F);
-  }
-  // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-  constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kLeast[length] || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF) length = 0;
-  return code;
 }
 
 // Characters that take no room, show as nothing or change the direction of
@@ -66,9 +43,10 @@ std::string Quoted(std::string_view text) {
   size_t shown = 0;
   size_t at = 0;
   for (; at < text.size() && shown < kShownCharacters; ++shown) {
-    size_t length = 0;
-    const std::uint32_t code = Decode(text.substr(at), length);
-    if (length == 0) {
+    const TUtf8Char next = DecodeUtf8(text.substr(at));
+    const std::uint32_t code = next.Code;
+    const size_t length = next.Length;
+    if (!next.WellFormed) {
       out += Hex("\\x%02x", static_cast<std::uint8_t>(text[at]));
       ++at;
       continue;

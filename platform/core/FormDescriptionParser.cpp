@@ -6,6 +6,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/FormDescription.h"
+#include "platform/core/Utf8.h"
 
 namespace {
 
@@ -31,26 +32,9 @@ bool IsIdentifier(std::string_view s, bool dotted) {
 // Whether s is well-formed UTF-8 without control characters.
 bool IsCleanText(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
-    const auto byte = [&](size_t at) { return static_cast<unsigned char>(s[at]); };
-    const unsigned char first = byte(i);
-    if (first < 0x80) {
-      if (first < 0x20 || first == 0x7F) return false;
-      ++i;
-      continue;
-    }
-    const size_t length = first >= 0xC2 && first < 0xE0 ? 2 : first >= 0xE0 && first < 0xF0 ? 3
-                          : first >= 0xF0 && first < 0xF5 ? 4 : 0;
-    if (length == 0 || i + length > s.size()) return false;
-    unsigned code = first & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-      if ((byte(i + k) & 0xC0) != 0x80) return false;
-      code = code << 6 | (byte(i + k) & 0x3F);
-    }
-    constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kLeast[length] || (code >= 0xD800 && code < 0xE000) || code > 0x10FFFF || (code >= 0x80 && code < 0xA0)) {
-      return false;
-    }
-    i += length;
+    const TUtf8Char next = DecodeUtf8(s.substr(i));
+    if (!next.WellFormed || next.Code < 0x20 || (next.Code >= 0x7F && next.Code < 0xA0)) return false;
+    i += next.Length;
   }
   return true;
 }

@@ -3,44 +3,11 @@
 
 #include <cstdint>
 
+#include "platform/core/Utf8.h"
+
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// The code point at the front of text and how many bytes it takes. An
-// ill-formed start gives U+FFFD for as many bytes as could still have begun
-// a well-formed sequence: the first byte fixes the range of the second
-// (overlong forms, surrogates and values beyond U+10FFFF never start).
-char32_t DecodeUtf8(std::string_view text, size_t& length) {
-  const auto byte = [&text](size_t i) { return static_cast<std::uint8_t>(text[i]); };
-  const std::uint8_t first = byte(0);
-  length = 1;
-  if (first < 0x80) return first;
-  size_t size = 0;
-  std::uint8_t low = 0x80;
-  std::uint8_t high = 0xBF;
-  if (first >= 0xC2 && first <= 0xDF) {
-    size = 2;
-  } else if (first >= 0xE0 && first <= 0xEF) {
-    size = 3;
-    if (first == 0xE0) low = 0xA0;
-    if (first == 0xED) high = 0x9F;
-  } else if (first >= 0xF0 && first <= 0xF4) {
-    size = 4;
-    if (first == 0xF0) low = 0x90;
-    if (first == 0xF4) high = 0x8F;
-  } else {
-    return kReplacement;
-  }
-  char32_t code = first & (0x7F >> size);
-  for (; length < size; ++length) {
-    if (length == text.size()) return kReplacement;
-    const std::uint8_t next = byte(length);
-    if (next < (length == 1 ? low : 0x80) || next > (length == 1 ? high : 0xBF)) return kReplacement;
-    code = code << 6 | (next & 0x3F);
-  }
-  return code;
-}
 
 void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
@@ -62,7 +29,9 @@ std::wstring WideFromUtf8(std::string_view text) {
   std::wstring wide;
   wide.reserve(text.size());
   for (size_t length = 0; !text.empty(); text.remove_prefix(length)) {
-    const char32_t code = DecodeUtf8(text, length);
+    const TUtf8Char next = DecodeUtf8(text);
+    const char32_t code = next.Code;
+    length = next.Length;
     if (code < 0x10000) {
       wide += static_cast<wchar_t>(code);
     } else {
