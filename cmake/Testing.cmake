@@ -15,6 +15,16 @@ include(GoogleTest)
 # cmake --build DIR --target wirecube_unit_tests.
 add_custom_target(wirecube_unit_tests)
 
+# wirecube_add_skipped_test(<name> <reason> [LABELS <labels...>] [PROPERTIES <properties...>])
+# One test that stands for tests this build cannot run: CTest reports it as
+# skipped, with the reason in its output.
+function(wirecube_add_skipped_test name reason)
+  cmake_parse_arguments(ARG "" "" "LABELS;PROPERTIES" ${ARGN})
+  add_test(NAME ${name} COMMAND "${CMAKE_COMMAND}" -E echo "skipped: ${reason}")
+  set_tests_properties(${name} PROPERTIES ${ARG_PROPERTIES} SKIP_REGULAR_EXPRESSION "skipped: ")
+  set_property(TEST ${name} APPEND PROPERTY LABELS ${ARG_LABELS})
+endfunction()
+
 # wirecube_discover_tests(<target> [PREFIX <prefix>] [PROPERTIES <properties...>])
 # Registers a GoogleTest executable's tests with CTest, each on its own.
 # Where this build's programs cannot run (a toolchain sets
@@ -23,8 +33,7 @@ add_custom_target(wirecube_unit_tests)
 function(wirecube_discover_tests target)
   cmake_parse_arguments(ARG "" "PREFIX" "PROPERTIES" ${ARGN})
   if(WIRECUBE_CANNOT_RUN_TESTS)
-    add_test(NAME ${ARG_PREFIX}${target} COMMAND "${CMAKE_COMMAND}" -E echo "skipped: ${WIRECUBE_CANNOT_RUN_TESTS}")
-    set_tests_properties(${ARG_PREFIX}${target} PROPERTIES ${ARG_PROPERTIES} SKIP_REGULAR_EXPRESSION "skipped: ")
+    wirecube_add_skipped_test(${ARG_PREFIX}${target} "${WIRECUBE_CANNOT_RUN_TESTS}" PROPERTIES ${ARG_PROPERTIES})
     return()
   endif()
   # Under an emulator the first run also makes its environment (a Wine
