@@ -27,16 +27,13 @@ Extent ExtentOf(const TGlyph& glyph) {
   return e;
 }
 
-TEST(GlyphTable, VertexAndStrokeCountsPerKind) {
-  const int vertices[GlyphKindCount] = {5, 7, 6, 4, 5, 5, 6, 5, 4, 5, 6, 6};
-  const int strokes[GlyphKindCount] = {3, 6, 4, 3, 3, 4, 3, 4, 3, 3, 5, 3};
+// Each kind's counts are pinned with its vertices and strokes below.
+TEST(GlyphTable, HoldsSixtyFourVerticesAndFortyFourStrokes) {
   int totalVertices = 0;
   int totalStrokes = 0;
-  for (int kind = 0; kind < GlyphKindCount; ++kind) {
-    EXPECT_EQ(GlyphTable[kind].VertexCount, vertices[kind]) << kKindNames[kind];
-    EXPECT_EQ(GlyphTable[kind].StrokeCount, strokes[kind]) << kKindNames[kind];
-    totalVertices += GlyphTable[kind].VertexCount;
-    totalStrokes += GlyphTable[kind].StrokeCount;
+  for (const TGlyph& glyph : GlyphTable) {
+    totalVertices += glyph.VertexCount;
+    totalStrokes += glyph.StrokeCount;
   }
   EXPECT_EQ(totalVertices, 64);
   EXPECT_EQ(totalStrokes, 44);

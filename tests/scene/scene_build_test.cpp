@@ -46,10 +46,9 @@ TEST_F(SceneBuild, CubeStandsAtItsCorners) {
 }
 
 TEST_F(SceneBuild, GlyphFiguresHoldTheirKindsVertexCounts) {
-  const int counts[MessageLength] = {5, 6, 6, 5, 4, 5, 4, 5, 5, 5, 6, 5, 5, 5, 4, 4, 7, 5, 6, 6};
   int total = 0;
   for (int i = 0; i < MessageLength; ++i) {
-    EXPECT_EQ(LetterFigures[i].Count, counts[i]) << "glyph " << i;
+    EXPECT_EQ(LetterFigures[i].Count, ExpectedGlyphOf(kExpectedLayout[i].kind)->vertexCount) << "glyph " << i;
     total += LetterFigures[i].Count;
   }
   EXPECT_EQ(total, 103);
