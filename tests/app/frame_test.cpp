@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/app/frame_fixture.h"
+#include "tests/scene/expected_tables.h"
 
 namespace {
 
@@ -24,6 +25,48 @@ TEST_F(FrameTest, FirstFrameComesOnePeriodAfterStartAlreadyTurnedOneStep) {
   const TSceneCopy expected = Built.Turned(rmZYX, 180);
   EXPECT_TRUE(TSceneCopy::Current() == expected);
   EXPECT_EQ(frame, FrameOf(expected, clNavy, clYellow));
+}
+
+// The first frame about Z, typed from the rules rather than composed from
+// the drawing routines: the built cube turned once by the step 3.14 / 180
+// (as a float), each product-sum rounded to float term by term, then each
+// coordinate truncated and mapped about the centre (228, 272). Vertex 0
+// goes to (-127.16, 122.80), vertex 1 to (122.80, 127.16), vertex 4 to
+// (-122.80, -127.16) and vertex 5 to (127.16, -122.80); z is unchanged,
+// so vertex 2 is the farthest and its three edges are left out, and the
+// message face is shown.
+TEST_F(FrameTest, FirstFrameAboutZIsTheBuiltCubeTurnedOneStep) {
+  ChooseAxis(2);
+  Click(Form1->Button2);
+  const std::vector<TCanvasCall> frame = NextFrame();
+
+  std::vector<TCanvasCall> expected = {FillCall(kWholeImage, clNavy), PenCall(clYellow)};
+  for (const auto& segment : {
+           Segment(101, 150, 350, 145),  // 0-1
+           Segment(101, 150, 101, 150),  // 3-0, seen end on
+           Segment(106, 399, 355, 394),  // 4-5
+           Segment(355, 394, 355, 394),  // 5-6, seen end on
+           Segment(355, 394, 106, 399),  // 6-7
+           Segment(106, 399, 106, 399),  // 7-4, seen end on
+           Segment(101, 150, 106, 399),  // 0-4
+           Segment(350, 145, 355, 394),  // 1-5
+           Segment(101, 150, 106, 399),  // 3-7
+           // The first letter, М at (-100, 90): (0, 0) (5, 25) (10, 15)
+           // (15, 25) (20, 0) turned to (-101.55, 88.24) (-96.99, 113.33)
+           // (-91.82, 103.41) (-86.99, 113.50) (-81.56, 88.59).
+           Segment(127, 184, 132, 159),
+           Segment(132, 159, 137, 169),
+           Segment(137, 169, 142, 159),
+           Segment(142, 159, 147, 184),
+       }) {
+    Append(expected, segment);
+  }
+  ASSERT_GE(frame.size(), expected.size());
+  EXPECT_EQ(std::vector<TCanvasCall>(frame.begin(), frame.begin() + static_cast<long>(expected.size())), expected);
+
+  int messageStrokes = 0;
+  for (const ExpectedEntry& entry : kExpectedLayout) messageStrokes += ExpectedGlyphOf(entry.kind)->strokeCount;
+  EXPECT_EQ(SegmentCount(frame), 9 + messageStrokes) << "the rest of the message follows";
 }
 
 TEST_F(FrameTest, EachFrameTurnsOnFromTheLast) {
