@@ -91,7 +91,7 @@ open_and_cancel_colour_dialog() {
 # tracer's child, and the one waited for.
 case_writes_nothing() {
   # LeakSanitizer cannot run under a tracer; the sanitizer build checks
-  # leaks in minute_with_dialogs.
+  # leaks in dialog_cycles.
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   launch strace -f -qq -o "$work/calls" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,link,linkat,symlink,symlinkat,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,ftruncate
   pid=$(pgrep -P "$launcher" | head -n 1)
@@ -124,15 +124,16 @@ case_close_with_dialog_open() {
   close_and_check_exit
 }
 
-# A minute of spinning, with the colour dialog opened and cancelled along the
-# way, then the close: in the sanitizer build LeakSanitizer reports any leak
-# at exit, which fails the run.
-case_minute_with_dialogs() {
+# The colour dialog opened and cancelled again and again while the cube
+# spins, then the close: in the sanitizer build LeakSanitizer reports any
+# leak at exit, which fails the run. A leak needs no time to show, only the
+# code that makes it: each round makes and destroys a dialog, and the frames
+# go on meanwhile.
+case_dialog_cycles() {
   launch
   start_spinning
   local round
-  for round in 1 2 3 4; do
-    sleep 14
+  for round in 1 2 3 4 5 6; do
     open_and_cancel_colour_dialog
   done
   close_and_check_exit
