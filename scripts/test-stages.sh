@@ -51,8 +51,8 @@ run_tests_on_display() (
   run_tests "$@"
 )
 
-# One line "== Skipped: TEST [and N more]: WHY" for each reason the last
-# ctest run in build tree $1 skipped tests; the runner shows these lines in
+# One line "== Skipped in DIR: TEST [and N more]: WHY" for each reason the
+# last ctest run in build tree DIR ($1) skipped tests; the runner shows these lines in
 # its table. The reason is what the test printed: "skipped: WHY" or
 # "SKIP: WHY" from a script, the line after "FILE:LINE: Skipped" from
 # GoogleTest.
@@ -60,7 +60,7 @@ say_skips() {
   local junit=$1/Testing/Temporary/LastJUnit.xml
   # ctest writes none when no test matched.
   [[ -f $junit ]] || return 0
-  awk '
+  awk -v dir="$1" '
     function unescape(s) {
       gsub(/&lt;/, "<", s); gsub(/&gt;/, ">", s); gsub(/&quot;/, "\"", s); gsub(/&apos;/, "\047", s)
       gsub(/&amp;/, "\\&", s)
@@ -93,7 +93,7 @@ say_skips() {
       for (i = 1; i <= reasons; i++) {
         why = order[i]
         more = count[why] > 1 ? " and " count[why] - 1 " more" : ""
-        printf "== Skipped: %s%s: %s\n", first[why], more, why
+        printf "== Skipped in %s: %s%s: %s\n", dir, first[why], more, why
       }
     }
   ' "$junit"

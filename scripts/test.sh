@@ -135,7 +135,7 @@ for lane in "${lanes[@]}"; do
       if ((status == 0)); then verdict=passed; else verdict="FAILED (status $status)"; failed=1; fi
       printf '  %-9s %6s  %s\n' "$s" "$(format_time "$seconds")" "$verdict"
       # What the stage skipped and why, as its log says.
-      sed -n 's/^== Skipped: /            skipped /p' "$logs/$s.log"
+      sed -n 's/^== Skipped /            skipped /p' "$logs/$s.log"
     else
       printf '  %-9s %6s  %s\n' "$s" "" "not run (an earlier stage of its lane failed)"
       failed=1

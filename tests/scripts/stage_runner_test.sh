@@ -28,7 +28,7 @@ stage_unit() {
 }
 stage_linux() {
   step "the build"
-  echo "== Skipped: frames.process_failures and 2 more: no second process here"
+  echo "== Skipped in build: frames.process_failures and 2 more: no second process here"
   step "the tests"
 }
 stage_wayland() {
@@ -98,7 +98,7 @@ check all 1 \
   web "FAILED (status 6)" "fails: the tests under node" \
   sanitize "FAILED (status 8)" "fails: the tests under the sanitizers" \
   i686 "FAILED (status 3)" "fails: the tests"
-sed -n '/^  linux /{n;p}' "$work/all.out" | grep -qx ' *skipped frames.process_failures and 2 more: no second process here' ||
+sed -n '/^  linux /{n;p}' "$work/all.out" | grep -qx ' *skipped in build: frames.process_failures and 2 more: no second process here' ||
   fail "all: the table does not say under linux what it skipped and why"
 
 # The reasons a stage gives, from what its tests printed, as ctest's JUnit
@@ -144,10 +144,10 @@ this system makes no symbolic links here
 </testsuite>
 JUNIT
 said=$(cd "$work" && bash -euo pipefail -c 'source "$1"; say_skips build' _ "$(dirname "$runner")/test-stages.sh")
-expected='== Skipped: Links.Kept and 1 more: this system makes no symbolic links here
-== Skipped: frames.traces_match_host: Wine & its "wine64" <loader> are not installed
-== Skipped: e2e.wayland.spins: weston, the compositor these tests run the program on, is not installed
-== Skipped: silent: its output gives no reason'
+expected='== Skipped in build: Links.Kept and 1 more: this system makes no symbolic links here
+== Skipped in build: frames.traces_match_host: Wine & its "wine64" <loader> are not installed
+== Skipped in build: e2e.wayland.spins: weston, the compositor these tests run the program on, is not installed
+== Skipped in build: silent: its output gives no reason'
 [[ $said == "$expected" ]] || fail "say_skips says:"$'\n'"$said"$'\n'"not:"$'\n'"$expected"
 
 exit $((failures > 0))
