@@ -2,15 +2,20 @@
 # Sets everything up and runs the tests, in stages that can be run alone:
 #   scripts/test.sh              every stage (what CI runs)
 #   scripts/test.sh STAGE...     only those stages
-#   scripts/test.sh --help       lists the stages
+#   scripts/test.sh --help       lists the stages and the options
 # Each stage writes its output to build-logs/STAGE.log; a stage that fails
-# shows its log, and the end shows how long each stage took.
+# shows its log, and the end shows how long each stage took and what it
+# skipped. What each stage runs is in scripts/test-stages.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 usage() {
   cat <<'EOF'
-usage: scripts/test.sh [STAGE...]     (no stage: all of them)
+usage: scripts/test.sh [--quick] [STAGE...]     (no stage: all of them)
+
+Options:
+  -h, --help  this text
+  --quick     the linux stage, as if named
 
 Stages:
   unit       the Linux build's unit tests (geometry, scene, core, renderer,
@@ -30,8 +35,14 @@ Stages:
   all        every stage above
 
 The stages that compare with the host's frame driver (i686, windows, web)
-start as soon as it is built. WIRECUBE_TEST_JOBS stages run at once (2 by
-default).
+start as soon as it is built.
+
+Environment:
+  WIRECUBE_TEST_JOBS  how many stages run at once (2 by default; 1 on a
+                      machine busy with other work)
+
+Each stage's output is in build-logs/STAGE.log; the table at the end gives
+each stage's time, whether it passed, and why it skipped what it skipped.
 EOF
 }
 
@@ -42,89 +53,26 @@ for arg in "$@"; do
     -h | --help) usage; exit 0 ;;
     --quick) stages+=(linux) ;;
     all) stages+=("${all_stages[@]}") ;;
-    unit | linux | wayland | sanitize | i686 | windows | web) stages+=("$arg") ;;
-    *) echo "scripts/test.sh: no stage \"$arg\" (scripts/test.sh --help lists them)" >&2; exit 2 ;;
+    *)
+      if [[ " unit ${all_stages[*]} " != *" $arg "* ]]; then
+        echo "scripts/test.sh: no stage \"$arg\" (scripts/test.sh --help lists them)" >&2
+        exit 2
+      fi
+      stages+=("$arg")
+      ;;
   esac
 done
 ((${#stages[@]})) || stages=("${all_stages[@]}")
 wants() { [[ " ${stages[*]} " == *" $1 "* ]]; }
 
-if wants sanitize || wants i686 || wants windows || wants web || wants wayland; then
-  bash scripts/setup.sh --all
-else
-  bash scripts/setup.sh
-fi
-jobs=$(nproc)
-host_frames=$PWD/build/tools/wirecube-frames
 logs=$PWD/build-logs
 mkdir -p "$logs"
 
-# ctest on a virtual X display, for programs that open windows.
-ctest_on_display() (
-  source scripts/xsession.sh
-  trap xsession_stop EXIT
-  xsession_start
-  ctest "$@"
-)
-
-# The Linux build's tests that run the program on Weston.
-wayland_tests='^e2e\.wayland\.'
-
-stage_unit() {
-  bash scripts/build.sh build --target wirecube_unit_tests
-  ctest --test-dir build --output-on-failure -j "$jobs" -L unit
-}
-
-stage_linux() {
-  bash scripts/build.sh build
-  ctest --test-dir build --output-on-failure -j "$jobs" -E "$wayland_tests"
-}
-
-stage_wayland() {
-  bash scripts/build.sh build
-  ctest --test-dir build --output-on-failure -j "$jobs" -R "$wayland_tests"
-}
-
-stage_sanitize() {
-  bash scripts/build.sh build-sanitize -DWIRECUBE_SANITIZE=ON -DWIRECUBE_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
-  echo "== The form reader under libFuzzer"
-  bash scripts/fuzz.sh 60
-}
-
-stage_i686() {
-  bash scripts/build.sh build-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-i686.cmake -DWIRECUBE_BENCH=OFF \
-    -DWIRECUBE_HOST_FRAMES="$host_frames"
-  ctest --test-dir build-i686 --output-on-failure -j "$jobs"
-}
-
-stage_windows() {
-  local arch reason
-  for arch in x86_64 i686; do
-    echo "== Windows $arch under Wine"
-    if ! reason=$(cmake/run-on-wine.sh --can-run "$arch"); then
-      echo "The Windows $arch tests will report as skipped: $reason"
-    fi
-    bash scripts/build.sh "build-win-$arch" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/mingw-$arch.cmake" \
-      -DWIRECUBE_BENCH=OFF -DWIRECUBE_HOST_FRAMES="$host_frames"
-    ctest_on_display --test-dir "build-win-$arch" --output-on-failure -j "$jobs"
-  done
-}
-
-stage_web() {
-  bash scripts/build.sh build-web -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake -DWIRECUBE_BENCH=OFF \
-    -DWIRECUBE_HOST_FRAMES="$host_frames"
-  # The Windows headers are checked by the Linux build already.
-  ctest --test-dir build-web --output-on-failure -j "$jobs" -LE 'portability|chromium|firefox|webkit'
-  local engine started
-  for engine in chromium firefox webkit; do
-    echo "== The page in $engine"
-    started=$SECONDS
-    ctest --test-dir build-web --output-on-failure -j "$jobs" -L "^$engine\$"
-    echo "The page in $engine: $((SECONDS - started)) s"
-  done
+# A stage (and what comes before them all) runs as a bash process of its
+# own, so that set -e holds in it: in a function called where its status is
+# tested (cmd || ..., if cmd), bash ignores set -e however often it is set.
+in_own_bash() {
+  bash -euo pipefail -c 'source scripts/test-stages.sh; "$@"' stage "$@"
 }
 
 # The stages that share the Linux build tree run one after another, in one
@@ -139,13 +87,12 @@ done
 [[ -n $linux_lane ]] && lanes+=("$linux_lane")
 for s in windows web sanitize i686; do wants "$s" && lanes+=("$s"); done
 
-declare -A took result
 format_time() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
 
 run_stage() {
   local s=$1 start=$SECONDS status=0
   echo "== $s: started ($(date +%H:%M:%S)), log in build-logs/$s.log"
-  (set -euo pipefail; "stage_$s") >"$logs/$s.log" 2>&1 || status=$?
+  in_own_bash "stage_$s" >"$logs/$s.log" 2>&1 || status=$?
   local seconds=$((SECONDS - start))
   echo "$seconds $status" >"$logs/$s.result"
   if ((status == 0)); then
@@ -166,10 +113,7 @@ run_lane() {
 
 start=$SECONDS
 rm -f "$logs"/*.result
-if wants i686 || wants windows || wants web; then
-  echo "== the host's frame driver"
-  bash scripts/build.sh build --target wirecube-frames
-fi
+in_own_bash prepare "${stages[@]}"
 parallel=${WIRECUBE_TEST_JOBS:-2}
 running=0
 for lane in "${lanes[@]}"; do
@@ -188,8 +132,10 @@ for lane in "${lanes[@]}"; do
   for s in $lane; do
     if [[ -f $logs/$s.result ]]; then
       read -r seconds status <"$logs/$s.result"
-      if ((status == 0)); then verdict=passed; else verdict=FAILED; failed=1; fi
+      if ((status == 0)); then verdict=passed; else verdict="FAILED (status $status)"; failed=1; fi
       printf '  %-9s %6s  %s\n' "$s" "$(format_time "$seconds")" "$verdict"
+      # What the stage skipped and why, as its log says.
+      sed -n 's/^== Skipped /            skipped /p' "$logs/$s.log"
     else
       printf '  %-9s %6s  %s\n' "$s" "" "not run (an earlier stage of its lane failed)"
       failed=1
