@@ -26,6 +26,9 @@ class THeadlessSeamDriver : public ISeamDriver {
   bool ShowsChecked(const TRadioGroup& group, int index) override {
     return static_cast<THeadlessControl*>(group.ItemHandle(index))->Checked;
   }
+  bool IsTabStop(const INativeControl& control) override {
+    return static_cast<const THeadlessControl&>(control).TabStop;
+  }
   void LetTimePass(int ms) override { Driver.AdvanceTime(ms); }
   void KeepBusy(int ms) override { Driver.KeepBusy(ms); }
 

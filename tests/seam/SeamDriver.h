@@ -34,6 +34,9 @@ class ISeamDriver {
   virtual INativeControl* Focused() = 0;
   // Whether the screen shows the item checked.
   virtual bool ShowsChecked(const TRadioGroup& group, int index) = 0;
+  // Whether the native control is marked as a stop of Tab and Shift+Tab,
+  // as the toolkit would find it when it moves the focus itself.
+  virtual bool IsTabStop(const INativeControl& control) = 0;
 
   // Lets about ms milliseconds pass, handling events meanwhile.
   virtual void LetTimePass(int ms) = 0;

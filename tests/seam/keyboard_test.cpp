@@ -1,7 +1,7 @@
 // The keyboard as users of desktop software know it: where the focus starts
 // and where it goes when its control is disabled, Tab and Shift+Tab, a
 // radio group as one stop whose arrows choose, and Space and Return on the
-// focused button.
+// focused button; and which controls the toolkit finds marked as stops.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -189,6 +189,55 @@ TEST_P(FocusMove, GoesToTheNextControlThatCanTakeIt) {
 
 INSTANTIATE_TEST_SUITE_P(Moves, FocusMove, testing::ValuesIn(kFocusMoves),
                          [](const testing::TestParamInfo<TFocusMove>& info) { return info.param.Name; });
+
+// Where the toolkit itself would stop on Tab: every push button, and of the
+// axes exactly one item, the checked one (the first when none is), however
+// it came to be checked. A toolkit that moves the focus on its own follows
+// these marks alone.
+struct TTabStopCase {
+  const char* Name;
+  void (*Act)();
+  int Stop;  // the item of the axes marked as the stop
+};
+
+void PrintTo(const TTabStopCase& stop, std::ostream* os) { *os << stop.Name; }
+
+const TTabStopCase kTabStops[] = {
+    {"AtShowingOnTheCheckedItem", [] {}, 3},
+    {"OnAnItemChosenInCode", [] { Form1->RadioGroup1->SetItemIndex(1); }, 1},
+    {"OnAnItemClicked", [] { SeamTest::Driver().ClickItem(*Form1->RadioGroup1, 2); }, 2},
+    {"OnAnItemChosenWithAnArrow",
+     [] {
+       SeamTest::Driver().PressKey(kTab);
+       SeamTest::Driver().PressKey(kDown);
+     },
+     0},
+    {"OnTheFirstItemWhenNoneIsChecked", [] { Form1->RadioGroup1->SetItemIndex(-1); }, 0},
+    {"OnTheFirstItemWhenTheChoiceIsCleared",
+     [] {
+       Form1->RadioGroup1->SetItemIndex(2);
+       Form1->RadioGroup1->SetItemIndex(-1);
+     },
+     0},
+};
+
+class TabStop : public SeamTest, public testing::WithParamInterface<TTabStopCase> {};
+
+TEST_P(TabStop, IsMarkedOnEveryButtonAndOneItemOfTheGroup) {
+  GetParam().Act();
+  const TRadioGroup& axes = *Form1->RadioGroup1;
+  for (int i = 0; i < static_cast<int>(axes.Items().size()); ++i) {
+    EXPECT_EQ(Driver().IsTabStop(*Item(i)), i == GetParam().Stop) << axes.Items()[i];
+  }
+  for (const TComponent* component : Form1->Components()) {
+    if (const auto* button = dynamic_cast<const TButton*>(component)) {
+      EXPECT_TRUE(Driver().IsTabStop(*button->Handle())) << button->Caption();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Marks, TabStop, testing::ValuesIn(kTabStops),
+                         [](const testing::TestParamInfo<TTabStopCase>& info) { return info.param.Name; });
 
 // Return starts the cube; Tab lands on "ZYX" and Up chooses "Z": a turn
 // about Z leaves every z as built.

@@ -93,6 +93,10 @@ std::FILE* PipeWithoutReader();
 // This process's id, as the names of its unfinished output files carry it.
 std::string ThisProcessId();
 
+// The folder this system gives a test process for its temporary files,
+// ending in its separator: the test's TMPDIR (TEMP on Windows).
+std::string SystemTempFolder();
+
 // Whether the system lets a file that another stream has open be replaced.
 bool ReplacesOpenFiles();
 

@@ -38,6 +38,14 @@ std::FILE* PipeWithoutReader() { return nullptr; }
 // Node's own id: Emscripten's is one made-up number for every program.
 std::string ThisProcessId() { return std::to_string(static_cast<long long>(EM_ASM_DOUBLE({ return process.pid; }))); }
 
+// A WebAssembly program sees an environment of Emscripten's making, not
+// node's: TMPDIR is read from node itself.
+std::string SystemTempFolder() {
+  std::string name = emscripten_run_script_string("process.env.TMPDIR || '/tmp'");
+  if (name.empty() || name.back() != '/') name += '/';
+  return name;
+}
+
 bool ReplacesOpenFiles() { return true; }
 
 // In the words of Emscripten's C library.

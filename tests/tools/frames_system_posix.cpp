@@ -176,6 +176,8 @@ std::FILE* PipeWithoutReader() {
 
 std::string ThisProcessId() { return std::to_string(::getpid()); }
 
+std::string SystemTempFolder() { return ::testing::TempDir(); }
+
 bool ReplacesOpenFiles() { return true; }
 
 const char* NameTooLong() { return "File name too long"; }

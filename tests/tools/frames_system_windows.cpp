@@ -184,6 +184,8 @@ std::FILE* PipeWithoutReader() {
 
 std::string ThisProcessId() { return std::to_string(GetCurrentProcessId()); }
 
+std::string SystemTempFolder() { return ::testing::TempDir(); }
+
 bool ReplacesOpenFiles() { return false; }
 
 // In Linux's words, as every Windows error the driver passes on.

@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <sstream>
+#include <system_error>
 
+#include "frames_system.h"
 #include "render/Frame.h"
 #include "tools/FramesMain.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // A file standing for one of the streams, removed when done. Named, not
 // made by std::tmpfile(): on Windows that puts its files in the drive's
@@ -44,13 +50,51 @@ std::string ReadAll(std::FILE* file) {
 
 }  // namespace
 
+namespace {
+
+// This test process's folder for its files, in the system's temporary
+// folder under a name made up and taken at once, as mkdtemp takes one: test
+// processes running side by side, of one build or of two checkouts, never
+// share one, nor remove each other's files. Made when the tests start,
+// removed with everything in it when they end.
+class TRunFolder : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    const std::string parent = SystemTempFolder();
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && Name.empty(); ++attempt) {
+      char unique[16];
+      std::snprintf(unique, sizeof unique, "%08x", static_cast<unsigned>(random()));
+      const std::string name = parent + "wirecube-frames-" + unique;
+      std::error_code error;
+      if (fs::create_directory(name, error)) {
+        fs::permissions(name, fs::perms::owner_all, error);
+        Name = name + parent.back();
+      } else if (error && error != std::errc::file_exists) {
+        FAIL() << "cannot make a folder in " << parent << ": " << error.message();
+      }
+    }
+    if (Name.empty()) FAIL() << "no free name for a folder in " << parent;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    if (!Name.empty()) fs::remove_all(Name, ignored);
+  }
+  // Ending in the system's separator.
+  std::string Name;
+};
+
+TRunFolder* const RunFolder = static_cast<TRunFolder*>(::testing::AddGlobalTestEnvironment(new TRunFolder));
+
+}  // namespace
+
 std::string TempFileName(const std::string& suffix) {
   static int counter = 0;
   std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   for (char& c : test) {
     if (c == '/') c = '-';
   }
-  return ::testing::TempDir() + "wirecube-frames-" + test + "-" + std::to_string(++counter) + suffix;
+  return RunFolder->Name + test + "-" + std::to_string(++counter) + suffix;
 }
 
 namespace {

@@ -20,8 +20,9 @@ TFramesRun RunFramesWritingTo(std::FILE* out, std::FILE* err, const std::vector<
 // The same with standard input reading in.
 TFramesRun RunFramesReading(std::FILE* in, const std::vector<std::string>& arguments);
 
-// A file name of its own for this test process, in the test's temporary
-// folder; the caller removes the file.
+// A new file name in a folder of this test process's own, made in the
+// test's temporary folder when the tests start and removed when they end;
+// the caller removes the file.
 std::string TempFileName(const std::string& suffix);
 
 // The lines of a text, without their line ends.

@@ -10,10 +10,8 @@
 
 namespace fs = std::filesystem;
 
-TTestFolder::TTestFolder() : Folder(PathFromUtf8(TempFileName(".dir"))) {
-  fs::remove_all(Folder);
-  fs::create_directories(Folder);
-}
+// A new name in this test process's own folder: nothing else can have it.
+TTestFolder::TTestFolder() : Folder(PathFromUtf8(TempFileName(".dir"))) { fs::create_directory(Folder); }
 
 TTestFolder::~TTestFolder() {
   std::error_code ignored;

@@ -101,6 +101,9 @@ class TQtSeamDriver : public ISeamDriver {
   }
 
   bool ShowsChecked(const TRadioGroup& group, int index) override { return ItemWidget(group, index)->isChecked(); }
+  bool IsTabStop(const INativeControl& control) override {
+    return (static_cast<const TQtControl&>(control).Widget()->focusPolicy() & Qt::TabFocus) != 0;
+  }
 
   void LetTimePass(int ms) override { QTest::qWait(ms); }
   void KeepBusy(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

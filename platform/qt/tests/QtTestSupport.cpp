@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "app/Unit1.h"
 #include "platform/core/Application.h"
@@ -39,8 +40,9 @@ namespace {
 class TQtEnvironment : public testing::Environment {
  public:
   void SetUp() override {
-    char pattern[] = "/tmp/wirecube-qt-XXXXXX";
-    Home = mkdtemp(pattern);
+    // In the test's TMPDIR, under a name no other test process has.
+    std::string pattern = testing::TempDir() + "wirecube-qt-XXXXXX";
+    Home = mkdtemp(pattern.data());
     UseHome(MakeHome(Home));
     Platform = std::make_unique<TApplicationScope>();
   }

@@ -44,6 +44,7 @@ EM_JS(void, wc_test_close_box, (int window), { Wirecube.node(window).querySelect
 
 // Whether a radio item shows itself checked, as the user sees it.
 EM_JS(int, wc_test_shows_checked, (int control), { return Wirecube.node(control)._wcFocus.checked ? 1 : 0; });
+EM_JS(int, wc_test_tab_stop, (int control), { return Wirecube.node(control)._wcFocus.tabIndex >= 0 ? 1 : 0; });
 
 // An event in the page's queue, as the page itself would post it.
 EM_JS(void, wc_test_post, (const char* kind, int target), { Wirecube.post(UTF8ToString(kind), target); });
@@ -217,6 +218,9 @@ class TWebSeamDriver : public ISeamDriver {
   INativeControl* Focused() override { return Window().FocusedControl(); }
   bool ShowsChecked(const TRadioGroup& group, int index) override {
     return wc_test_shows_checked(static_cast<TWebControl*>(group.ItemHandle(index))->Node) != 0;
+  }
+  bool IsTabStop(const INativeControl& control) override {
+    return wc_test_tab_stop(static_cast<const TWebControl&>(control).Node) != 0;
   }
 
   void LetTimePass(int ms) override { PassTime(ms); }

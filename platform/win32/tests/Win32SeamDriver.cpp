@@ -72,6 +72,9 @@ class TWin32SeamDriver : public ISeamDriver {
   bool ShowsChecked(const TRadioGroup& group, int index) override {
     return SendMessageW(HandleOf(group.ItemHandle(index)), BM_GETCHECK, 0, 0) == BST_CHECKED;
   }
+  bool IsTabStop(const INativeControl& control) override {
+    return (GetWindowLongW(HandleOf(&control), GWL_STYLE) & WS_TABSTOP) != 0;
+  }
 
   void LetTimePass(int ms) override { PumpFor(ms); }
   // Windows keeps a WM_TIMER that a busy handler's own look at the queue
