@@ -2,8 +2,6 @@
 //
 //   DrawFrame/AXIS     the program's frame on the headless backend: fill,
 //                      21 turns, the cube and, while it faces us, the message
-//   whole fill/AXIS    the same with a new background colour every frame,
-//                      so that every pixel is written every time
 //   floor              the same bitmap filled as fast as the machine fills
 //                      memory (memset of width × height × 4 bytes)
 //   PEER/AXIS          each toolkit peer linked in (see FramePeer.h) drawing
@@ -49,21 +47,6 @@ void DrawFrames(benchmark::State& state, TRotationMode mode) {
     DrawFrame();
     benchmark::ClobberMemory();
   }
-}
-
-// Two backgrounds one step apart, taken in turn: the canvas can keep
-// nothing of the last frame's fill.
-void DrawFramesWholeFill(benchmark::State& state, TRotationMode mode) {
-  StartScene(mode);
-  const TColor background = Form1->ColorDialog1->Color();
-  const TColor other = background ^ 1u;
-  bool flip = false;
-  for (auto _ : state) {
-    Form1->ColorDialog1->SetColor((flip = !flip) ? other : background);
-    DrawFrame();
-    benchmark::ClobberMemory();
-  }
-  Form1->ColorDialog1->SetColor(background);
 }
 
 void FillFloor(benchmark::State& state) {
@@ -153,26 +136,21 @@ void PrintTable(const std::map<std::string, double>& us) {
   const TPixelBuffer& image = Form1->Image1->Canvas()->Pixels();
   std::printf("\nMedian CPU time per frame, us. floor: memset of the %d x %d bitmap, %.2f us.\n", image.Width,
               image.Height, floor);
-  std::printf("%-5s %9s %7s %10s %7s", "axis", "DrawFrame", "/floor", "whole fill", "/floor");
-  for (const TFramePeerEntry& peer : FramePeers()) {
-    std::printf(" %9s %11s %9s %9s", peer.Name, "/DrawFrame", "lines", "lines(w)");
-  }
+  std::printf("%-5s %9s %7s", "axis", "DrawFrame", "/floor");
+  for (const TFramePeerEntry& peer : FramePeers()) std::printf(" %9s %11s %9s", peer.Name, "/DrawFrame", "lines");
   std::printf("\n");
   for (const TAxis& axis : kAxes) {
     const double ours = find(std::string("DrawFrame/") + axis.Name);
-    const double whole = find(std::string("whole fill/") + axis.Name);
-    std::printf("%-5s %9.2f %7.2f %10.2f %7.2f", axis.Name, ours, ours / floor, whole, whole / floor);
+    std::printf("%-5s %9.2f %7.2f", axis.Name, ours, ours / floor);
     for (const TFramePeerEntry& peer : FramePeers()) {
       const double theirs = find(std::string(peer.Name) + "/" + axis.Name);
-      std::printf(" %9.2f %11.2f %9s %9s", theirs, theirs / ours, lines(theirs, ours, floor).c_str(),
-                  lines(theirs, whole, floor).c_str());
+      std::printf(" %9.2f %11.2f %9s", theirs, theirs / ours, lines(theirs, ours, floor).c_str());
     }
     std::printf("\n");
   }
   std::printf(
-      "whole fill: DrawFrame with a new background every frame, so that it writes every pixel.\n"
       "lines: (peer - floor) / (DrawFrame - floor), what drawing costs beyond the fill; \"-\": our frame costs\n"
-      "no more than the floor. lines(w): the same against whole fill. Our side counts the 21 turns as well.\n");
+      "no more than the floor. Our side counts the 21 turns as well.\n");
 }
 
 }  // namespace
@@ -195,8 +173,6 @@ int main(int argc, char** argv) {
   for (const TAxis& axis : kAxes) {
     const TRotationMode mode = axis.Mode;
     benchmark::RegisterBenchmark((std::string("DrawFrame/") + axis.Name).c_str(), DrawFrames, mode)
-        ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark((std::string("whole fill/") + axis.Name).c_str(), DrawFramesWholeFill, mode)
         ->Unit(benchmark::kMicrosecond);
     // Each peer's benchmark keeps its own copy of the frames.
     const std::vector<TRecordedFrame> frames = RecordTurn(mode);

@@ -49,7 +49,6 @@ int main(int argc, char** argv) {
   TApplicationScope platform;
   Application->CreateForm(Form1);
   const TPixelBuffer& image = Form1->Image1->Canvas()->Pixels();
-  const TColor background = Form1->ColorDialog1->Color();
 
   // The floor: the same bitmap filled as fast as the machine fills memory.
   std::vector<std::uint32_t> bitmap(image.Pixels.size());
@@ -59,38 +58,29 @@ int main(int argc, char** argv) {
     // Read back, so that the fill cannot be left out as unused.
     if (bitmap[bitmap.size() / 2] == 1u) std::fputs("", stdout);
   };
-  // A frame about one axis; "whole" gives every frame a new background, so
-  // that every frame writes every pixel.
-  bool flip = false;
-  const auto frame = [&](int mode, bool whole) {
+  // A frame about one axis.
+  const auto frame = [](int mode) {
     Form1->RadioGroup1->SetItemIndex(mode);
     BuildScene();
-    return [&flip, whole, background] {
-      if (whole) Form1->ColorDialog1->SetColor((flip = !flip) ? background ^ 1u : background);
-      DrawFrame();
-    };
+    return [] { DrawFrame(); };
   };
 
   std::vector<double> floorTimes;
   std::vector<double> ours[4];
-  std::vector<double> wholes[4];
   for (int round = 0; round < rounds; ++round) {
     floorTimes.push_back(MicrosecondsPerFrame(frames, floor));
     for (int mode = 0; mode < 4; ++mode) {
-      ours[mode].push_back(MicrosecondsPerFrame(frames, frame(mode, false)));
-      wholes[mode].push_back(MicrosecondsPerFrame(frames, frame(mode, true)));
-      Form1->ColorDialog1->SetColor(background);
+      ours[mode].push_back(MicrosecondsPerFrame(frames, frame(mode)));
     }
   }
 
   const double floorTime = Median(floorTimes);
   std::printf("Median wall time per frame, us, %d rounds. floor: memset of the %d x %d bitmap, %.2f us.\n", rounds,
               image.Width, image.Height, floorTime);
-  std::printf("%-5s %9s %7s %10s %7s\n", "axis", "DrawFrame", "/floor", "whole fill", "/floor");
+  std::printf("%-5s %9s %7s\n", "axis", "DrawFrame", "/floor");
   for (int mode = 0; mode < 4; ++mode) {
     const double our = Median(ours[mode]);
-    const double whole = Median(wholes[mode]);
-    std::printf("%-5s %9.2f %7.2f %10.2f %7.2f\n", kAxisNames[mode], our, our / floorTime, whole, whole / floorTime);
+    std::printf("%-5s %9.2f %7.2f\n", kAxisNames[mode], our, our / floorTime);
   }
   return 0;
 }

@@ -1,8 +1,7 @@
 // Frames for callgrind to count: bench/instructions.sh runs this under
 // valgrind and counts the instructions executed inside DrawFrame alone.
-//   frame_instructions X|Y|Z|ZYX FRAMES [whole]
-// draws FRAMES frames about that axis after a start; with "whole", a new
-// background colour every frame, so that every frame fills every pixel.
+//   frame_instructions X|Y|Z|ZYX FRAMES
+// draws FRAMES frames about that axis after a start.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,9 +18,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], axes[i]) == 0) mode = i;
   }
   const int frames = argc > 2 ? std::atoi(argv[2]) : 0;
-  const bool whole = argc > 3 && std::strcmp(argv[3], "whole") == 0;
-  if (mode < 0 || frames <= 0 || argc > 4 || (argc == 4 && !whole)) {
-    std::fprintf(stderr, "usage: frame_instructions X|Y|Z|ZYX FRAMES [whole]\n");
+  if (mode < 0 || frames <= 0 || argc > 3) {
+    std::fprintf(stderr, "usage: frame_instructions X|Y|Z|ZYX FRAMES\n");
     return 2;
   }
   TApplicationScope platform;
@@ -29,10 +27,6 @@ int main(int argc, char** argv) {
   Form1->Image1->Canvas();  // made here, so that no frame counts its making
   Form1->RadioGroup1->SetItemIndex(mode);
   BuildScene();
-  const TColor background = Form1->ColorDialog1->Color();
-  for (int i = 0; i < frames; ++i) {
-    if (whole) Form1->ColorDialog1->SetColor(i % 2 == 0 ? background : background ^ 1u);
-    DrawFrame();
-  }
+  for (int i = 0; i < frames; ++i) DrawFrame();
   return 0;
 }

@@ -2,8 +2,7 @@
 # Instructions per frame: what callgrind counts inside DrawFrame, over one
 # whole turn (361 frames at the starting speed) about each axis, divided by
 # the frames. Unlike a time, the count does not move with the machine's
-# load. "whole fill" gives every frame a new background colour, so that
-# every frame writes every pixel. Figures only; it never fails a build.
+# load. Figures only; it never fails a build.
 #   bench/instructions.sh [BUILD_DIR] [FRAMES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,9 +16,8 @@ count() {
 }
 
 echo "Instructions per frame inside DrawFrame (callgrind, $frames frames an axis):"
-printf '%-5s %12s %12s\n' axis DrawFrame "whole fill"
+printf '%-5s %12s\n' axis DrawFrame
 for axis in X Y Z ZYX; do
   ours=$(count "$axis" "$frames")
-  whole=$(count "$axis" "$frames" whole)
-  printf '%-5s %12d %12d\n' "$axis" $((ours / frames)) $((whole / frames))
+  printf '%-5s %12d\n' "$axis" $((ours / frames))
 done

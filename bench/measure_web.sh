@@ -39,13 +39,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # frame_clock's figures as lines "NAME MICROSECONDS", appended to
-# $work/PROGRAM: floor, then DrawFrame-AXIS and whole-AXIS for each axis.
+# $work/PROGRAM: floor, then DrawFrame-AXIS for each axis.
 record() {
   local program=$1
   shift
   "$@" "$rounds" | awk '
     /^Median/ { for (i = 1; i <= NF; i++) if ($i == "us.") print "floor", $(i - 1) }
-    $1 ~ /^(X|Y|Z|ZYX)$/ { print "DrawFrame-" $1, $2; print "whole-" $1, $4 }' >>"$work/$program"
+    $1 ~ /^(X|Y|Z|ZYX)$/ { print "DrawFrame-" $1, $2 }' >>"$work/$program"
 }
 
 for ((run = 1; run <= runs; run++)); do
@@ -73,12 +73,8 @@ header() {
 }
 
 echo "One frame, µs: medians of $runs runs each, in turn, of frame_clock's median of $rounds rounds of 200 frames;"
-echo "WebAssembly under node $(node --version)${BROWSERS:+ and in $BROWSERS (1000 frames a round)}." \
-  "\"whole fill\" gives every frame a new background."
-echo "The goal for DrawFrame: a ratio to native of 1.2 or less."
-for figure in DrawFrame whole; do
-  echo "$figure:"
-  printf '%-5s %s\n' axis "$(header)"
-  for axis in X Y Z ZYX; do printf '%-5s %s\n' "$axis" "$(compared "$figure-$axis")"; done
-done
+echo "WebAssembly under node $(node --version)${BROWSERS:+ and in $BROWSERS (1000 frames a round)}."
+echo "DrawFrame:"
+printf '%-5s %s\n' axis "$(header)"
+for axis in X Y Z ZYX; do printf '%-5s %s\n' "$axis" "$(compared "DrawFrame-$axis")"; done
 printf '%-5s %s\n' floor "$(compared floor)"

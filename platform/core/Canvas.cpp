@@ -72,7 +72,6 @@ TCanvas::TCanvas(int width, int height) {
   FPixels.Width = std::max(0, width);
   FPixels.Height = std::max(0, height);
   FPixels.Pixels.assign(static_cast<size_t>(FPixels.Width) * FPixels.Height, PixelFromColor(clWhite));
-  Background = PixelFromColor(clWhite);
   Ground = PixelFromColor(clWhite);
   Changes = ClipRect();
 }
@@ -108,40 +107,19 @@ void TCanvas::FillRect(const TRect& rect) {
   const int right = std::min(rect.Right, FPixels.Width);
   const int bottom = std::min(rect.Bottom, FPixels.Height);
   const std::uint32_t pixel = PixelFromColor(ColorToRGB(Brush.Color()));
-  if (left == 0 && top == 0 && right == FPixels.Width && bottom == FPixels.Height) {
-    FillWhole(pixel);
-  } else if (left < right && top < bottom) {
-    ForgetBackground();
-    Touched({left, top, right, bottom});
+  if (left < right && top < bottom) {
     std::uint32_t* const row = FPixels.Pixels.data() + static_cast<std::size_t>(top) * FPixels.Width;
     for (int y = top; y < bottom; ++y) FillPixels(row + (y - top) * FPixels.Width + left, right - left, pixel);
+    if (left == 0 && top == 0 && right == FPixels.Width && bottom == FPixels.Height) {
+      Changes = Ground == pixel ? Union(Changes, Drawn) : ClipRect();
+      Ground = pixel;
+      Drawn = {0, 0, 0, 0};
+    } else {
+      Touched({left, top, right, bottom});
+    }
   }
   Changed();
 }
-
-void TCanvas::FillWhole(std::uint32_t pixel) {
-  if (Background == pixel) {
-    // Every other pixel holds it already.
-    for (std::size_t i = 0; i < UnderCount; ++i) *Under[i] = pixel;
-  } else {
-    FillPixels(FPixels.Pixels.data(), FPixels.Pixels.size(), pixel);
-  }
-  Background = pixel;
-  UnderCount = 0;
-  Changes = Ground == pixel ? Union(Changes, Drawn) : ClipRect();
-  Ground = pixel;
-  Drawn = {0, 0, 0, 0};
-}
-
-void TCanvas::ForgetBackground() {
-  Background.reset();
-  UnderCount = 0;
-}
-
-// Putting the background back under a pixel costs about what filling a
-// dozen pixels does; under a thirty-second of them, that stays well below
-// the cost of a fill.
-std::size_t TCanvas::MostUnderLines() const { return FPixels.Pixels.size() / 32; }
 
 void TCanvas::MoveTo(int x, int y) {
   if (Observer != nullptr) Observer->CanvasMoveTo(x, y);
@@ -152,7 +130,6 @@ void TCanvas::MoveTo(int x, int y) {
 void TCanvas::LineTo(int x, int y) {
   if (Observer != nullptr) Observer->CanvasLineTo(x, y);
   DrawLine(PenX, PenY, x, y, PixelFromColor(ColorToRGB(Pen.Color())));
-  if (!Background.has_value() || UnderCount > MostUnderLines()) ForgetBackground();
   PenX = x;
   PenY = y;
   Changed();
@@ -197,44 +174,22 @@ void TCanvas::DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel) {
     error = numerator % twiceSteps;
     offset = numerator / twiceSteps;
   }
-  const std::int64_t x = x0 + signX * (xMajor ? first : offset);
-  const std::int64_t y = y0 + signY * (xMajor ? offset : first);
+  int x = static_cast<int>(x0 + signX * (xMajor ? first : offset));
+  int y = static_cast<int>(y0 + signY * (xMajor ? offset : first));
   {
     // Both coordinates move one way only, so the first and the last pixel
     // drawn span the line.
     const std::int64_t lastOffset = (twiceMinor * (last - 1) + steps) / twiceSteps;
     const int xEnd = static_cast<int>(x0 + signX * (xMajor ? last - 1 : lastOffset));
     const int yEnd = static_cast<int>(y0 + signY * (xMajor ? lastOffset : last - 1));
-    Touched({std::min(static_cast<int>(x), xEnd), std::min(static_cast<int>(y), yEnd),
-             std::max(static_cast<int>(x), xEnd) + 1, std::max(static_cast<int>(y), yEnd) + 1});
+    Touched({std::min(x, xEnd), std::min(y, yEnd), std::max(x, xEnd) + 1, std::max(y, yEnd) + 1});
   }
-  const std::ptrdiff_t stepX = signX;
-  const std::ptrdiff_t stepY = std::ptrdiff_t{signY} * FPixels.Width;
-  const std::ptrdiff_t stepAlong = xMajor ? stepX : stepY;
-  const std::ptrdiff_t stepBoth = stepX + stepY;
-  std::uint32_t* at = FPixels.Pixels.data() + static_cast<std::ptrdiff_t>(y * FPixels.Width + x);
-  // A line starts with at most MostUnderLines() noted, and has no more
-  // pixels in the buffer than the buffer's longer side.
-  if (!Under) {
-    const std::size_t room = MostUnderLines() + static_cast<std::size_t>(std::max(FPixels.Width, FPixels.Height));
-    // Uninitialised: every entry is written before it is read.
-    Under.reset(new std::uint32_t*[room]);
-  }
-  std::uint32_t** note = Under.get() + UnderCount;
-  std::uint32_t** const end = note + (last - first);
-  UnderCount += static_cast<std::size_t>(last - first);
-  // Written for WebAssembly engines, whose register allocation and
-  // conditional moves are plainer than a native compiler's: pointers, not
-  // indices, and the notes' end in place of a count keep the loop's values
-  // in registers; each conditional move tests a comparison of its own
-  // rather than one shared, which the engines turn into a flag set apart.
-  // The loop stops before stepping past the last pixel drawn.
-  while (true) {
-    *at = pixel;
-    *note = at;
-    if (++note == end) break;
-    const std::int64_t advanced = error + twiceMinor;
-    error = advanced >= twiceSteps ? advanced - twiceSteps : advanced;
-    at += error != advanced ? stepBoth : stepAlong;
+  for (std::int64_t n = first; n < last; ++n) {
+    FPixels.Pixels[static_cast<std::size_t>(y) * FPixels.Width + x] = pixel;
+    error += twiceMinor;
+    const bool across = error >= twiceSteps;
+    if (across) error -= twiceSteps;
+    if (xMajor || across) x += signX;
+    if (!xMajor || across) y += signY;
   }
 }

@@ -4,10 +4,7 @@
 // toolkit's.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <optional>
 
 #include "platform/core/Backend.h"
 #include "platform/core/Color.h"
@@ -83,28 +80,16 @@ class TCanvas {
 
  private:
   friend class TPen;
-  // The line from (x0, y0) to (x1, y1) without its end pixel, clipped;
-  // notes in Under where each pixel it writes lies.
+  // The line from (x0, y0) to (x1, y1) without its end pixel, clipped.
   void DrawLine(int x0, int y0, int x1, int y1, std::uint32_t pixel);
-  void FillWhole(std::uint32_t pixel);
   // Notes that the pixels of rect, within the buffer, have been drawn on.
   void Touched(const TRect& rect);
-  void ForgetBackground();
-  std::size_t MostUnderLines() const;
   void Changed();
 
   TPixelBuffer FPixels;
-  // Since the last fill of the whole buffer, every pixel has held that
-  // fill's pixel, Background, except those under the lines drawn since,
-  // which the first UnderCount of Under point at. Filling
-  // the whole buffer with the same pixel again then only has to put it back
-  // there. Empty once that is no longer known or no longer cheaper than a
-  // fill.
-  std::optional<std::uint32_t> Background;
-  std::unique_ptr<std::uint32_t*[]> Under;
-  std::size_t UnderCount = 0;
   // Since the last fill of the whole buffer, every pixel outside Drawn has
-  // held that fill's pixel, Ground. Unlike Background, always known.
+  // held that fill's pixel, Ground: filling the whole buffer with it again
+  // changes only Drawn.
   std::uint32_t Ground = 0;
   TRect Drawn{0, 0, 0, 0};
   // What TakeChanges will return.

@@ -281,9 +281,7 @@ TEST(Canvas, ClippedLineTakesThePixelsOfTheWholeLine) {
 }
 
 // A fill of the whole buffer leaves every pixel its colour, whatever was
-// drawn since the last one. (Filling with the same colour again, the canvas
-// only puts it back where lines were drawn, so what it must remember is
-// checked here.)
+// drawn since the last one, in the colour already there or a new one.
 struct TBetweenFillsCase {
   const char* What;
   void (*Draw)(TCanvas& canvas);
@@ -306,14 +304,14 @@ const TBetweenFillsCase kBetweenFills[] = {
        c.Pen.SetColor(kInk);
        c.LineTo(39, 20);
      }},
-    {"many one-pixel lines, more than are worth going over again",
+    {"many one-pixel lines",
      [](TCanvas& c) {
        for (int i = 0; i < 300; ++i) {
          c.MoveTo(i % 64, i % 47);
          c.LineTo(i % 64 + 1, i % 47);
        }
      }},
-    {"long lines, more pixels than are worth going over again",
+    {"long lines over every fourth row",
      [](TCanvas& c) {
        for (int y = 0; y < 48; y += 4) {
          c.MoveTo(0, y);
@@ -504,7 +502,8 @@ const TChangesCase kChanges[] = {
        Line(c, 7, 1, 7, 4);
      },
      {2, 1, 8, 6}},
-    {"lines too many to note pixel by pixel", [](TCanvas& c) { Line(c, 0, 0, 9, 0); }, Refill, {0, 0, 9, 1}},
+    {"the same fill again after a line along the top edge", [](TCanvas& c) { Line(c, 0, 0, 9, 0); }, Refill,
+     {0, 0, 9, 1}},
     {"the same fill again over a filled rectangle",
      [](TCanvas& c) {
        c.Brush.SetColor(kInk);
@@ -518,6 +517,20 @@ const TChangesCase kChanges[] = {
        Refill(c);
      },
      {0, 0, 10, 8}},
+    {"a fill in another colour, then one in it again", Nothing,
+     [](TCanvas& c) {
+       c.Brush.SetColor(kInk);
+       Refill(c);
+       Refill(c);
+     },
+     {0, 0, 10, 8}},
+    {"a fill back in the colour of the one before",
+     [](TCanvas& c) {
+       c.Brush.SetColor(kInk);
+       Refill(c);
+       c.Brush.SetColor(kPaper);
+     },
+     Refill, {0, 0, 10, 8}},
 };
 
 class CanvasChangesAfter : public ::testing::TestWithParam<TChangesCase> {};
