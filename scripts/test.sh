@@ -23,33 +23,35 @@ Stages:
              UndefinedBehaviorSanitizer, then the form reader under libFuzzer
   i686       32-bit Linux under qemu-i386: its tests, its traces against the
              host's
+  aarch64    64-bit ARM Linux under qemu-aarch64: its tests, its traces
+             against the host's
   windows    Windows x86_64 and i686, built with mingw-w64 and tested under
              Wine; each one's zip
   web        WebAssembly: the frame driver and the unit tests under node, the
              page in Chromium, Firefox and WebKit, the page's zip
   all        every stage above
 
-The stages that compare with the host's frame driver (i686, windows, web)
-start as soon as it is built. WIRECUBE_TEST_JOBS stages run at once (2 by
-default).
+The stages that compare with the host's frame driver (i686, aarch64,
+windows, web) start as soon as it is built. WIRECUBE_TEST_JOBS stages run
+at once (2 by default).
 EOF
 }
 
-all_stages=(linux wayland sanitize i686 windows web)
+all_stages=(linux wayland sanitize i686 aarch64 windows web)
 stages=()
 for arg in "$@"; do
   case $arg in
     -h | --help) usage; exit 0 ;;
     --quick) stages+=(linux) ;;
     all) stages+=("${all_stages[@]}") ;;
-    unit | linux | wayland | sanitize | i686 | windows | web) stages+=("$arg") ;;
+    unit | linux | wayland | sanitize | i686 | aarch64 | windows | web) stages+=("$arg") ;;
     *) echo "scripts/test.sh: no stage \"$arg\" (scripts/test.sh --help lists them)" >&2; exit 2 ;;
   esac
 done
 ((${#stages[@]})) || stages=("${all_stages[@]}")
 wants() { [[ " ${stages[*]} " == *" $1 "* ]]; }
 
-if wants sanitize || wants i686 || wants windows || wants web || wants wayland; then
+if wants sanitize || wants i686 || wants aarch64 || wants windows || wants web || wants wayland; then
   bash scripts/setup.sh --all
 else
   bash scripts/setup.sh
@@ -100,6 +102,12 @@ stage_i686() {
   ctest --test-dir build-i686 --output-on-failure -j "$jobs"
 }
 
+stage_aarch64() {
+  bash scripts/build.sh build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-aarch64.cmake -DWIRECUBE_BENCH=OFF \
+    -DWIRECUBE_HOST_FRAMES="$host_frames"
+  ctest --test-dir build-aarch64 --output-on-failure -j "$jobs"
+}
+
 stage_windows() {
   local arch reason
   for arch in x86_64 i686; do
@@ -137,7 +145,7 @@ for s in unit linux wayland; do
   wants "$s" && linux_lane+="${linux_lane:+ }$s"
 done
 [[ -n $linux_lane ]] && lanes+=("$linux_lane")
-for s in windows web sanitize i686; do wants "$s" && lanes+=("$s"); done
+for s in windows web sanitize i686 aarch64; do wants "$s" && lanes+=("$s"); done
 
 declare -A took result
 format_time() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
@@ -166,7 +174,7 @@ run_lane() {
 
 start=$SECONDS
 rm -f "$logs"/*.result
-if wants i686 || wants windows || wants web; then
+if wants i686 || wants aarch64 || wants windows || wants web; then
   echo "== the host's frame driver"
   bash scripts/build.sh build --target wirecube-frames
 fi
