@@ -6,9 +6,9 @@
 #                             that show its page and run its tests
 #                             (Chromium, Firefox, WebKitGTK), with the
 #                             page tests' npm packages
-#   scripts/setup.sh --all    also the fuzzer, and the 32-bit Linux, the
-#                             Windows and the WebAssembly builds with what
-#                             runs their tests
+#   scripts/setup.sh --all    also the fuzzer, and the 32-bit x86 and the
+#                             64-bit ARM Linux, the Windows and the
+#                             WebAssembly builds with what runs their tests
 set -euo pipefail
 
 packages=(
@@ -31,7 +31,7 @@ case "${1:-}" in
   --all)
     packages+=(
       clang libclang-rt-14-dev
-      g++-i686-linux-gnu qemu-user
+      g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user
       g++-mingw-w64-i686-posix googletest wine wine64 wine32:i386
       unzip
       "${web[@]}"

@@ -17,7 +17,7 @@ prepare() {
   for s; do
     case $s in
       unit | linux) ;;
-      i686 | windows | web) everything=1 frames=1 ;;
+      i686 | aarch64 | windows | web) everything=1 frames=1 ;;
       *) everything=1 ;;
     esac
   done
@@ -129,6 +129,12 @@ stage_i686() {
   run_tests build-i686
 }
 
+stage_aarch64() {
+  bash scripts/build.sh build-aarch64 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/linux-aarch64.cmake -DWIRECUBE_BENCH=OFF \
+    -DWIRECUBE_HOST_FRAMES="$host_frames"
+  run_tests build-aarch64
+}
+
 stage_windows() {
   local arch reason
   for arch in x86_64 i686; do
@@ -138,7 +144,11 @@ stage_windows() {
     fi
     bash scripts/build.sh "build-win-$arch" -DCMAKE_TOOLCHAIN_FILE="cmake/toolchains/mingw-$arch.cmake" \
       -DWIRECUBE_BENCH=OFF -DWIRECUBE_HOST_FRAMES="$host_frames"
+    # Where Wine itself crashed and a test was run again (cmake/run-on-wine.sh):
+    # ctest shows no output of a test that passed, so the log says it here.
+    rm -f "build-win-$arch"/wine-prefix*.crashes
     run_tests_on_display "build-win-$arch"
+    cat "build-win-$arch"/wine-prefix*.crashes 2>/dev/null || true
   done
 }
 

@@ -28,14 +28,16 @@ Stages:
              UndefinedBehaviorSanitizer, then the form reader under libFuzzer
   i686       32-bit Linux under qemu-i386: its tests, its traces against the
              host's
+  aarch64    64-bit ARM Linux under qemu-aarch64: its tests, its traces
+             against the host's
   windows    Windows x86_64 and i686, built with mingw-w64 and tested under
              Wine; each one's zip
   web        WebAssembly: the frame driver and the unit tests under node, the
              page in Chromium, Firefox and WebKit, the page's zip
   all        every stage above
 
-The stages that compare with the host's frame driver (i686, windows, web)
-start as soon as it is built.
+The stages that compare with the host's frame driver (i686, aarch64,
+windows, web) start as soon as it is built.
 
 Environment:
   WIRECUBE_TEST_JOBS  how many stages run at once (2 by default; 1 on a
@@ -46,7 +48,7 @@ each stage's time, whether it passed, and why it skipped what it skipped.
 EOF
 }
 
-all_stages=(linux wayland sanitize i686 windows web)
+all_stages=(linux wayland sanitize i686 aarch64 windows web)
 stages=()
 for arg in "$@"; do
   case $arg in
@@ -85,7 +87,7 @@ for s in unit linux wayland; do
   wants "$s" && linux_lane+="${linux_lane:+ }$s"
 done
 [[ -n $linux_lane ]] && lanes+=("$linux_lane")
-for s in windows web sanitize i686; do wants "$s" && lanes+=("$s"); done
+for s in windows web sanitize i686 aarch64; do wants "$s" && lanes+=("$s"); done
 
 format_time() { printf '%d:%02d' $(($1 / 60)) $(($1 % 60)); }
 

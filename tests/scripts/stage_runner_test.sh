@@ -44,6 +44,10 @@ stage_i686() {
   fails "the tests" 3 | cat
   step "after the pipe"
 }
+stage_aarch64() {
+  fails "the build" 7
+  step "the tests"
+}
 stage_windows() {
   local arch
   for arch in x86_64 i686; do
@@ -97,7 +101,8 @@ check all 1 \
   windows "FAILED (status 5)" "fails: the x86_64 tests" \
   web "FAILED (status 6)" "fails: the tests under node" \
   sanitize "FAILED (status 8)" "fails: the tests under the sanitizers" \
-  i686 "FAILED (status 3)" "fails: the tests"
+  i686 "FAILED (status 3)" "fails: the tests" \
+  aarch64 "FAILED (status 7)" "fails: the build"
 sed -n '/^  linux /{n;p}' "$work/all.out" | grep -qx ' *skipped in build: frames.process_failures and 2 more: no second process here' ||
   fail "all: the table does not say under linux what it skipped and why"
 

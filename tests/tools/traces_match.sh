@@ -20,7 +20,7 @@ while IFS= read -r script; do
   "${emulator[@]}" "$target" --vertices --script "$script" --png "$work/target.png" >"$work/target.trace"
   if ! cmp -s "$work/host.trace" "$work/target.trace"; then
     echo "FAIL: script $n ($script): the traces differ"
-    diff "$work/host.trace" "$work/target.trace" | head -5
+    diff "$work/host.trace" "$work/target.trace" | head -5 || true
     failed=1
   elif ! cmp -s "$work/host.png" "$work/target.png"; then
     echo "FAIL: script $n ($script): the pictures differ"
