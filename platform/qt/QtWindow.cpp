@@ -14,7 +14,6 @@
 #include "platform/qt/QtFrameExtents.h"
 #include "platform/qt/QtScale.h"
 #include "platform/qt/QtSupport.h"
-#include "platform/qt/QtWindowStates.h"
 
 namespace {
 
@@ -152,11 +151,7 @@ void TQtWindow::SetTabChain(const std::vector<INativeControl*>& chain) {
   }
 }
 
-// The native window exists from the first show on.
-void TQtWindow::Show() {
-  FWidget->show();
-  if (FStates == nullptr) FStates = new TQtWindowStates(*FWidget);
-}
+void TQtWindow::Show() { FWidget->show(); }
 
 // On a window not yet active, Qt keeps the focus for when it is. A focus
 // moved by a key shows its focus frame, as after Tab.
