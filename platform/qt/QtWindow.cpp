@@ -14,17 +14,18 @@
 #include "platform/qt/QtFrameExtents.h"
 #include "platform/qt/QtScale.h"
 #include "platform/qt/QtSupport.h"
+#include "platform/qt/QtWindowStates.h"
 
 namespace {
 
-// A dialog frame: title bar with a close box only; no minimise or maximise
-// box, and setFixedSize takes away the sizing border. Screen readers read
+// A dialog frame: title bar with a close box only (see FixedFrameFlags),
+// and setFixedSize takes away the sizing border. Screen readers read
 // it as a window, named by its caption; a plain QWidget would be read as
 // filler.
 class TQtWindowWidget : public QWidget {
  public:
   TQtWindowWidget(INativeEventSink& onClose, INativeKeySink& onKey)
-      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      : QWidget(nullptr, FixedFrameFlags(Qt::Window)),
         OnClose(onClose),
         OnKey(onKey) {
     SetAccessibleRole(this, QAccessible::Window);

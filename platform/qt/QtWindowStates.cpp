@@ -86,6 +86,10 @@ bool IsFramed(const QWidget& widget) {
 
 }  // namespace
 
+Qt::WindowFlags FixedFrameFlags(Qt::WindowType type) {
+  return type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
 TQtWindowStates::TQtWindowStates() { QCoreApplication::instance()->installEventFilter(this); }
 
 TQtWindowStates::~TQtWindowStates() { QCoreApplication::instance()->removeEventFilter(this); }

@@ -68,11 +68,13 @@ TEST_F(DialogsTest, TheErrorBoxIsACriticalMessageBoxWithOk) {
   EXPECT_TRUE(shown);
 }
 
-// Every window of ours is of fixed size: a state that would size it is
-// refused, whether the program asks for it (as Qt's own title bar does on
-// Wayland) or the window system reports it. The window is back in its
-// normal state, at its size, and the program goes on.
+// Every window of ours is of fixed size. Its frame asks for no minimise
+// or maximise box, and a state that would size it is refused, whether the
+// program asks for it (as Qt's own title bar does on Wayland) or the
+// window system reports it. The window is back in its normal state, at its
+// size, and the program goes on.
 void CheckKeepsItsSize(QWidget& window) {
+  EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   QWindow& handle = *window.windowHandle();
   const QSize size = window.size();
   auto normal = [&] { return handle.windowStates() == Qt::WindowNoState; };
