@@ -21,6 +21,7 @@
 #include "platform/qt/QtTimer.h"
 #include "platform/qt/QtTranslations.h"
 #include "platform/qt/QtWindow.h"
+#include "platform/qt/QtWindowStates.h"
 
 namespace {
 
@@ -81,6 +82,9 @@ TQtApp::TQtApp(INativeEventSink& onEndRequest) : FOnEndRequest(onEndRequest), FP
   // The loop ends when the core says so (its main window was closed), not
   // when Qt finds no window left visible.
   QApplication::setQuitOnLastWindowClosed(false);
+  // Every window of ours, the main window and the dialogs, is of fixed
+  // size: a request to maximise one is refused.
+  FWindowStates = std::make_unique<TQtWindowStates>();
   // Qt's colour dialog shares one set of custom colours in the process and
   // keeps it in the user's QtProject.conf, read at first use and written at
   // exit. Each of our dialogs has its own set and nothing may be read from

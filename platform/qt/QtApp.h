@@ -10,6 +10,7 @@
 
 class TQtAccessibility;
 class TQtTermination;
+class TQtWindowStates;
 
 class TQtApp : public INativeApp {
  public:
@@ -41,6 +42,7 @@ class TQtApp : public INativeApp {
   std::string FProgram;
   char* FArgv[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> FApp;
+  std::unique_ptr<TQtWindowStates> FWindowStates;
   std::unique_ptr<TQtAccessibility> FAccessibility;
   std::unique_ptr<TQtTermination> FTermination;
   bool FQuitCalled = false;

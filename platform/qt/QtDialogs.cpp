@@ -6,6 +6,7 @@
 #include "platform/qt/QtApp.h"
 #include "platform/qt/QtSupport.h"
 #include "platform/qt/QtWindow.h"
+#include "platform/qt/QtWindowStates.h"
 
 // Qt's own dialog on every system, so it looks and behaves the same
 // everywhere; its process-wide custom colours are swapped for this
@@ -13,6 +14,7 @@
 bool TQtApp::PickColor(INativeWindow* owner, TColor& color, TCustomColors& custom) {
   QColorDialog dialog(owner != nullptr ? static_cast<TQtWindow*>(owner)->Widget() : nullptr);
   dialog.setOption(QColorDialog::DontUseNativeDialog);
+  dialog.setWindowFlags(FixedFrameFlags(Qt::Dialog));  // Qt's layout gives it a fixed size
   dialog.setCurrentColor(ToQColor(color));
   for (int i = 0; i < static_cast<int>(custom.size()); ++i) QColorDialog::setCustomColor(i, ToQColor(custom[i]));
   if (dialog.exec() != QDialog::Accepted) return false;
@@ -27,6 +29,7 @@ void TQtApp::ShowError(const std::string& caption, const std::string& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
                   QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);  // a message is never markup
+  box.setWindowFlags(FixedFrameFlags(Qt::Dialog));
   box.exec();
 }
 

@@ -18,14 +18,14 @@
 
 namespace {
 
-// A dialog frame: title bar with a close box only; no minimise or maximise
-// box, and setFixedSize takes away the sizing border. Screen readers read
+// A dialog frame: title bar with a close box only (see FixedFrameFlags),
+// and setFixedSize takes away the sizing border. Screen readers read
 // it as a window, named by its caption; a plain QWidget would be read as
 // filler.
 class TQtWindowWidget : public QWidget {
  public:
   TQtWindowWidget(INativeEventSink& onClose, INativeKeySink& onKey)
-      : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      : QWidget(nullptr, FixedFrameFlags(Qt::Window)),
         OnClose(onClose),
         OnKey(onKey) {
     SetAccessibleRole(this, QAccessible::Window);
@@ -152,11 +152,7 @@ void TQtWindow::SetTabChain(const std::vector<INativeControl*>& chain) {
   }
 }
 
-// The native window exists from the first show on.
-void TQtWindow::Show() {
-  FWidget->show();
-  if (FStates == nullptr) FStates = new TQtWindowStates(*FWidget);
-}
+void TQtWindow::Show() { FWidget->show(); }
 
 // On a window not yet active, Qt keeps the focus for when it is. A focus
 // moved by a key shows its focus frame, as after Tab.

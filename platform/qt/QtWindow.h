@@ -8,8 +8,6 @@
 
 #include "platform/core/Backend.h"
 
-class TQtWindowStates;
-
 class TQtWindow : public INativeWindow {
  public:
   TQtWindow(INativeEventSink& onClose, INativeKeySink& onKey);
@@ -32,7 +30,6 @@ class TQtWindow : public INativeWindow {
 
  private:
   std::unique_ptr<QWidget> FWidget;
-  TQtWindowStates* FStates = nullptr;  // the widget's child, made at the first show
   // The window manager's frame, once asked (X11).
   std::optional<TFrameMargins> FX11Frame;
 };

@@ -3,6 +3,8 @@
 #include <QColorDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "platform/core/Exception.h"
 #include "platform/qt/tests/WidgetTest.h"
@@ -60,6 +62,53 @@ TEST_F(DialogsTest, TheErrorBoxIsACriticalMessageBoxWithOk) {
     EXPECT_EQ(box.textFormat(), Qt::PlainText);
     EXPECT_EQ(box.icon(), QMessageBox::Critical);
     EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->click();
+  });
+  Click(Form1->Button1);
+  EXPECT_TRUE(shown);
+}
+
+// Every window of ours is of fixed size. Its frame asks for no minimise
+// or maximise box, and a state that would size it is refused, whether the
+// program asks for it (as Qt's own title bar does on Wayland) or the
+// window system reports it. The window is back in its normal state, at its
+// size, and the program goes on.
+void CheckKeepsItsSize(QWidget& window) {
+  EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  QWindow& handle = *window.windowHandle();
+  const QSize size = window.size();
+  auto normal = [&] { return handle.windowStates() == Qt::WindowNoState; };
+  for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+    handle.setWindowStates(state);
+    EXPECT_TRUE(QTest::qWaitFor(normal, 2000)) << "asked for by the program: " << state;
+    QWindowSystemInterface::handleWindowStateChanged<QWindowSystemInterface::SynchronousDelivery>(&handle, state);
+    EXPECT_TRUE(QTest::qWaitFor(normal, 2000)) << "reported by the window system: " << state;
+    EXPECT_EQ(window.size(), size);
+  }
+}
+
+TEST_F(DialogsTest, NoWindowOfOursCanBeMaximisedOrMadeFullScreen) {
+  {
+    SCOPED_TRACE("the main window");
+    CheckKeepsItsSize(*WindowWidget());
+  }
+
+  bool shown = false;
+  WhenShown<QColorDialog>([&](QColorDialog& dialog) {
+    SCOPED_TRACE("the colour dialog");
+    shown = true;
+    CheckKeepsItsSize(dialog);
+    dialog.reject();
+  });
+  Click(Form1->Button4);
+  EXPECT_TRUE(shown);
+
+  shown = false;
+  Form1->Button1->OnClick = [](TObject*) { throw Exception("boom"); };
+  WhenShown<QMessageBox>([&](QMessageBox& box) {
+    SCOPED_TRACE("the error box");
+    shown = true;
+    CheckKeepsItsSize(box);
     box.button(QMessageBox::Ok)->click();
   });
   Click(Form1->Button1);

@@ -179,6 +179,97 @@ case_spins() {
   close_and_check_exit
 }
 
+# The colour dialog's frame, once the dialog shows: "W H X Y" of it on
+# Weston's output, and its xdg_surface (for its requests). Its size is the
+# window geometry it told the compositor; its place, where the pointer,
+# moved onto a part of it that the main window does not cover, enters its
+# surface, less the point in the surface the compositor says it entered at.
+find_colour_dialog() {
+  local main=$1 toplevel surface wl_surface
+  toplevel=$(grep -ao 'xdg_toplevel@[0-9]*\.set_title("Select Color")' "$work/stderr" | tail -n 1 | cut -d. -f1)
+  read -r surface wl_surface < <(grep -a "get_xdg_surface(new id xdg_surface@[0-9]*, wl_surface@" "$work/stderr" |
+    sed 's/.*new id \(xdg_surface@[0-9]*\), \(wl_surface@[0-9]*\).*/\1 \2/' | while read -r s w; do
+      grep -aq "$s\.get_toplevel(new id $toplevel)" "$work/stderr" && echo "$s $w"
+    done | tail -n 1)
+  [[ -n $surface ]] || fail "no xdg_surface of the colour dialog's $toplevel"
+  local deadline=$((SECONDS + 30)) bounds
+  until bounds=$(window_bounds) && [[ -n $bounds && $bounds != "$main" ]]; do
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before the colour dialog showed"
+    ((SECONDS < deadline)) || fail "the colour dialog did not show within 30 s"
+    sleep 0.1
+  done
+  local width height
+  read -r width height < <(grep -a "$surface\.set_window_geometry(" "$work/stderr" | tail -n 1 |
+    sed 's/.*(\([0-9-]*\), \([0-9-]*\), \([0-9]*\), \([0-9]*\)).*/\3 \4/')
+  # Wider than the main window, the dialog alone fills the outermost
+  # column of both on one side.
+  local mx bw bx column
+  read -r _ _ mx _ <<<"$main"
+  read -r bw _ bx _ <<<"$bounds"
+  if ((bx < mx)); then column=$bx; else column=$((bx + bw - 1)); fi
+  local top rows
+  read -r rows top < <(import -window "$output" png:- | convert png:- -crop "1x$((output_height - 32))+$column+0" +repage \
+    -fill white +opaque "#$background" -fill black -opaque "#$background" -bordercolor black -border 1 -trim \
+    -format '%h %Y' info: | awk '{ sub(/^\+/, "", $2); print $1, $2 - 1 }')
+  local x=$column y=$((top + rows / 2)) entered
+  entered=$(grep -ac "wl_pointer@[0-9]*\.enter(" "$work/stderr" || true)
+  xdotool mousemove --window "$output" "$x" "$y"
+  deadline=$((SECONDS + 30))
+  until (($(grep -ac "wl_pointer@[0-9]*\.enter(" "$work/stderr" || true) > entered)); do
+    ((SECONDS < deadline)) || fail "the pointer did not enter the colour dialog at $x,$y within 30 s"
+    sleep 0.05
+  done
+  local into sx sy
+  read -r into sx sy < <(grep -a "wl_pointer@[0-9]*\.enter(" "$work/stderr" | tail -n 1 |
+    sed 's/.*enter([0-9]*, \(wl_surface@[0-9]*\), \([0-9-]*\)[0-9.]*, \([0-9-]*\)[0-9.]*).*/\1 \2 \3/')
+  [[ $into == "$wl_surface" ]] || fail "the pointer entered $into at $x,$y, not the colour dialog's $wl_surface"
+  park_pointer
+  echo "$width $height $((x - sx)) $((y - sy)) $surface"
+}
+
+# The background the colour dialog's colour, or no program to wait for.
+green_or_ended() { ! kill -0 "$pid" 2>/dev/null || background_is 208040 "$1"; }
+
+# Qt's title bar offers the colour dialog a maximise button as well.
+# Pressed, it is refused as the main window's is: the dialog keeps its
+# size and goes on answering, to the pointer and the keyboard, and the
+# colour typed into it (Alt+H, its HTML field) and Return, its OK, make
+# the background that colour.
+case_colour_dialog_maximise() {
+  weston_start
+  launch
+  start_spinning
+  local main
+  main=$(window_bounds)
+  xsession_click "$window" "${background_button[@]}"
+  park_pointer
+  wait_for_request 'set_title("Select Color")'
+  local dialog surface
+  read -r frame_width frame_height frame_x frame_y surface < <(find_colour_dialog "$main")
+  [[ -n $surface ]] || exit 1  # find_colour_dialog has said why
+  dialog="$frame_width $frame_height"
+  click_title_button 1
+  wait_for_request "set_maximized()"
+  # A click in the dialog, clear of its controls (in its margin), which a
+  # dialog held maximised at its fixed size would answer with a frame.
+  xdotool mousemove --window "$output" $((frame_x + 5)) $((frame_y + frame_height / 2)) click 1
+  park_pointer
+  activate "$output"
+  xdotool key alt+h ctrl+a
+  xdotool type "#208040"
+  xdotool key Return
+  read -r frame_width frame_height frame_x frame_y <<<"$main"
+  local green
+  green=$(e2e_wait_for "$E2E_WAIT" green green_or_ended) || fail "the background is $(pixel_at "$green" 5 5), not 208040"
+  kill -0 "$pid" 2>/dev/null ||
+    fail "the program ended after the colour dialog's maximise button: $(grep -a 'error' "$work/stderr" | tail -n 2)"
+  local sizes
+  sizes=$(grep -a "$surface\.set_window_geometry(" "$work/stderr" | sed 's/.*, \([0-9]*\), \([0-9]*\)).*/\1 \2/' | sort -u)
+  [[ $sizes == "$dialog" ]] || fail "the colour dialog, $dialog, was sized ${sizes//$'\n'/, }"
+  [[ $(window_bounds) == "$main" ]] || fail "the window changed from $main to $(window_bounds) (width height left top)"
+  close_and_check_exit
+}
+
 # The keyboard alone (see check_keyboard), through Weston.
 case_keyboard() {
   weston_start
