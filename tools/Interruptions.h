@@ -23,6 +23,9 @@ class TInterruptionsHeld {
   TInterruptionsHeld& operator=(const TInterruptionsHeld&) = delete;
 };
 
-// The file an interruption removes, or none (nullptr); the path lives
-// until it is unmarked. Only while interruptions are held.
-void MarkUnfinished(const std::filesystem::path* file);
+// The files an interruption removes: the picture's and the animation's at
+// most. Marking returns the place the file takes, -1 if none is free; the
+// path lives until it is unmarked. Only while interruptions are held.
+constexpr int kMostUnfinished = 2;
+int MarkUnfinished(const std::filesystem::path& file);
+void UnmarkUnfinished(int place);

@@ -144,6 +144,22 @@ TEST(FramesOutputFile, AFileTheUserMayNotWriteIsRefusedAsWritingInPlaceWouldBe) 
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
 }
 
+// An output in a folder that is not there is refused before the script
+// plays: nothing is traced, and nothing is made.
+TEST(FramesOutputFile, AnOutputInAMissingFolderIsRefusedBeforeTheScriptPlays) {
+  const TTestFolder folder;
+  std::vector<std::string> options = {"--png"};
+  if (CanWriteGif()) options.push_back("--gif");
+  for (const std::string& option : options) {
+    const std::string file = (folder / "missing") + "/shot";
+    const TFramesRun run = RunFrames({"--script", "start; tick 3", option, file});
+    EXPECT_EQ(run.Status, 1) << option;
+    EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(file) + ": No such file or directory\n") << option;
+    EXPECT_EQ(run.Out, "") << option << ": the script played";
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << option;
+  }
+}
+
 // The new contents go to a file created for them alone: a file, or a link,
 // already under the name this process would use first is left alone.
 TEST(FramesOutputFile, TheUnfinishedFileIsNeverOneThatExists) {
