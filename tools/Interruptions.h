@@ -7,8 +7,7 @@
 
 #include <filesystem>
 
-// Once, at start. An interruption that whoever started the program
-// ignores (nohup, a background job) stays ignored.
+// Once, at start.
 void RemoveUnfinishedFilesOnInterruption();
 
 // Interruptions wait while one of these lives: around making a file and

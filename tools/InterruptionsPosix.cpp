@@ -35,12 +35,7 @@ void RemoveUnfinishedFilesOnInterruption() {
   action.sa_handler = OnInterruption;
   action.sa_mask = InterruptionSet();
   action.sa_flags = SA_RESETHAND;
-  for (const int signal : kInterruptions) {
-    struct sigaction before {};
-    if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) {
-      ::sigaction(signal, &action, nullptr);
-    }
-  }
+  for (const int signal : kInterruptions) ::sigaction(signal, &action, nullptr);
 }
 
 TInterruptionsHeld::TInterruptionsHeld() {

@@ -251,26 +251,4 @@ INSTANTIATE_TEST_SUITE_P(FramesOutputFile, FramesInterruptedWrite,
                            return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).substr(2);
                          });
 
-// A signal that whoever started the program ignores stays ignored while a
-// file is written: it removes nothing and ends nothing. The next one ends
-// the program as always.
-class FramesIgnoredInterruption : public ::testing::TestWithParam<TIgnoredInterruption> {};
-
-TEST_P(FramesIgnoredInterruption, StaysIgnored) {
-  if (const char* why = WhyNoIgnoredInterruptions()) GTEST_SKIP() << why;
-  const TIgnoredInterruption& interruptions = GetParam();
-  const TTestFolder folder;
-  WriteFile(folder / "picture", kOld);
-  THeldFrames held({"--script", "start; tick", "--png", "picture"}, folder.Name(), &interruptions.Ignored);
-  ASSERT_TRUE(held.WaitUntilHeld());
-  held.Interrupt(interruptions.Ignored);
-  held.Interrupt(interruptions.Then);
-  EXPECT_TRUE(held.EndedBy(interruptions.Then));
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture"});
-  EXPECT_TRUE(ReadFile(folder / "picture") == kOld) << "the old file was changed";
-}
-
-INSTANTIATE_TEST_SUITE_P(FramesOutputFile, FramesIgnoredInterruption, ::testing::ValuesIn(IgnoredInterruptions()),
-                         [](const auto& info) { return std::string(info.param.Name); });
-
 }  // namespace
