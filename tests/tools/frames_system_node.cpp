@@ -11,6 +11,11 @@ const char* WhyNoProcesses() {
 
 TProcessRun RunFramesProgram(const std::vector<std::string>&, const std::string&) { return {}; }
 
+// One case, so that the suite has one to skip.
+std::vector<TInterruption> Interruptions() { return {{"SIGTERM", 15}}; }
+
+struct THeldFrames::TProcess {};
+
 THeldFrames::THeldFrames(const std::vector<std::string>&, const std::string&) {}
 
 THeldFrames::~THeldFrames() = default;
