@@ -14,12 +14,10 @@ using TFileHandle = std::intptr_t;
 constexpr TFileHandle kNoFile = -1;
 
 // What a file that replaces another keeps of it: on POSIX systems its
-// permission bits (set-user-ID, set-group-ID and sticky among them), owner
-// and group; on Windows its attributes.
+// permission bits, so that a private file stays private; on Windows its
+// attributes.
 struct TFileMode {
   std::uint32_t Bits = 0;
-  std::uint32_t Owner = 0;
-  std::uint32_t Group = 0;
 };
 
 // What is found at a name that is about to be written.

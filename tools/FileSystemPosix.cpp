@@ -98,7 +98,7 @@ bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
   }
   ::close(file);
   found.Kind = TTargetKind::File;
-  found.Mode = {status.st_mode & 07777u, status.st_uid, status.st_gid};
+  found.Mode = {status.st_mode & 0777u};
   return true;
 }
 
@@ -120,12 +120,8 @@ bool WriteAll(TFileHandle file, std::string_view bytes, std::string& error) {
   return true;
 }
 
-// The owner where the system allows it (the group, at least, for a member
-// of it), then the permission bits, which a change of owner may clear.
 bool CopyMode(TFileHandle file, const TFileMode& mode, std::string& error) {
-  const int descriptor = static_cast<int>(file);
-  if (::fchown(descriptor, mode.Owner, mode.Group) != 0) (void)::fchown(descriptor, static_cast<uid_t>(-1), mode.Group);
-  return ::fchmod(descriptor, static_cast<mode_t>(mode.Bits)) == 0 || Fail(error);
+  return ::fchmod(static_cast<int>(file), static_cast<mode_t>(mode.Bits)) == 0 || Fail(error);
 }
 
 bool FlushToDisk(TFileHandle file, std::string& error) { return ::fsync(static_cast<int>(file)) == 0 || Fail(error); }

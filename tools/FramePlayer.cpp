@@ -129,12 +129,24 @@ TPixelBuffer WindowPicture() {
 }  // namespace
 
 int PlayScript(std::string_view script, const TPlaySettings& settings, std::FILE* out, std::FILE* err) {
+  auto cannotWrite = [err](const std::string& file, const std::string& error) {
+    WriteText(err, "wirecube-frames: cannot write " + Quoted(file) + ": " + error + "\n");
+    return 1;
+  };
+  // An output that cannot be written is refused before anything plays.
+  std::string error;
+  TOutputFile png;
+  if (!settings.PngFile.empty() && !png.Open(settings.PngFile, error)) return cannotWrite(settings.PngFile, error);
+  std::unique_ptr<TGifAnimation> gif;
+  if (!settings.GifFile.empty()) {
+    gif = std::make_unique<TGifAnimation>();
+    if (!gif->Open(settings.GifFile, error)) return cannotWrite(settings.GifFile, error);
+  }
+
   Application->Initialize();
   Application->CreateForm(Form1);
 
   TFrameTrace trace(out);
-  std::unique_ptr<TGifAnimation> gif;
-  if (!settings.GifFile.empty()) gif = std::make_unique<TGifAnimation>();
   std::string gifError;
   {
     THeadlessDriver driver(Application->Native());
@@ -149,21 +161,16 @@ int PlayScript(std::string_view script, const TPlaySettings& settings, std::FILE
     WriteText(err, "wirecube-frames: cannot write the frames to standard output: " + trace.FailureReason() + "\n");
     return 1;
   }
-  auto cannotWrite = [err](const std::string& file, const std::string& error) {
-    WriteText(err, "wirecube-frames: cannot write " + Quoted(file) + ": " + error + "\n");
-    return 1;
-  };
   // An animation that failed on the way stopped the run short: no picture
   // of where it stopped is written either.
   if (!gifError.empty()) return cannotWrite(settings.GifFile, gifError);
-  std::string error;
-  if (!settings.PngFile.empty() && !WritePng(settings.PngFile, WindowPicture(), error)) {
+  if (!settings.PngFile.empty() && !WritePng(png, WindowPicture(), error)) {
     return cannotWrite(settings.PngFile, error);
   }
   if (gif) {
     // A script that draws no frame still gets the picture --png shows.
     if (gif->Frames() == 0 && !gif->AddFrame(WindowPicture(), error)) return cannotWrite(settings.GifFile, error);
-    if (!gif->Write(settings.GifFile, error)) return cannotWrite(settings.GifFile, error);
+    if (!gif->Finish(error)) return cannotWrite(settings.GifFile, error);
   }
   return 0;
 }

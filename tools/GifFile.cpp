@@ -1,5 +1,5 @@
-// Animated GIF files through giflib, encoded in memory and then written as
-// an output file.
+// Animated GIF files through giflib, written to the output file as giflib
+// encodes them.
 #include "tools/GifFile.h"
 
 #include <gif_lib.h>
@@ -18,23 +18,28 @@ constexpr int kFrameDelay = 10;
 // A colour map holds at most 256 entries, and a power of two of them.
 constexpr size_t kMaxColours = 256;
 
+// What giflib writes goes to the output file; the reason a write failed
+// stays beside it, since giflib knows only that it did.
+struct TSink {
+  TOutputFile File;
+  std::string Failure;
+};
+
 // giflib is C: nothing may be thrown through it, so a failed append is a
 // short write, which it reports.
 int Append(GifFileType* gif, const GifByteType* data, int size) {
+  auto* sink = static_cast<TSink*>(gif->UserData);
   try {
-    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
-    return size;
+    if (sink->File.Write({reinterpret_cast<const char*>(data), static_cast<size_t>(size)}, sink->Failure)) return size;
   } catch (const std::bad_alloc&) {
-    return 0;
+    sink->Failure = "out of memory";
   }
+  return 0;
 }
 
-// The animation is built in memory, so every failed write giflib reports
-// (as a full disk, among others) is memory that ran out.
-std::string GifError(int code) {
-  if (code == E_GIF_ERR_WRITE_FAILED || code == E_GIF_ERR_DISK_IS_FULL || code == E_GIF_ERR_NOT_ENOUGH_MEM) {
-    return "out of memory";
-  }
+std::string GifError(const TSink& sink, int code) {
+  if ((code == E_GIF_ERR_WRITE_FAILED || code == E_GIF_ERR_DISK_IS_FULL) && !sink.Failure.empty()) return sink.Failure;
+  if (code == E_GIF_ERR_NOT_ENOUGH_MEM) return "out of memory";
   const char* text = GifErrorString(code);
   return text != nullptr ? text : "GIF error " + std::to_string(code);
 }
@@ -79,7 +84,8 @@ ColorMapObject* MakeMap(const std::vector<std::uint32_t>& colours) {
 bool CanWriteGif() { return true; }
 
 struct TGifAnimation::TEncoder {
-  std::string Bytes;
+  TSink Sink;
+  bool Opened = false;
   GifFileType* Gif = nullptr;
   int Width = 0;
   int Height = 0;
@@ -100,8 +106,8 @@ struct TGifAnimation::TEncoder {
   // forever (a count of 0).
   bool Open(int width, int height, std::string& error) {
     int code = 0;
-    Gif = EGifOpen(&Bytes, &Append, &code);
-    if (Gif == nullptr) return Fail(error, GifError(code));
+    Gif = EGifOpen(&Sink, &Append, &code);
+    if (Gif == nullptr) return Fail(error, GifError(Sink, code));
     EGifSetGifVersion(Gif, true);
     Width = width;
     Height = height;
@@ -111,7 +117,7 @@ struct TGifAnimation::TEncoder {
         EGifPutExtensionBlock(Gif, 11, "NETSCAPE2.0") == GIF_ERROR ||
         EGifPutExtensionBlock(Gif, sizeof kLoopForever, kLoopForever) == GIF_ERROR ||
         EGifPutExtensionTrailer(Gif) == GIF_ERROR) {
-      return Fail(error, GifError(Gif->Error));
+      return Fail(error, GifError(Sink, Gif->Error));
     }
     return true;
   }
@@ -134,7 +140,7 @@ struct TGifAnimation::TEncoder {
         EGifPutImageDesc(Gif, 0, 0, Width, Height, false, map) != GIF_ERROR &&
         EGifPutLine(Gif, indices.data(), static_cast<int>(indices.size())) != GIF_ERROR;
     GifFreeMapObject(map);
-    if (!written) return Fail(error, GifError(Gif->Error));
+    if (!written) return Fail(error, GifError(Sink, Gif->Error));
     ++Frames;
     return true;
   }
@@ -143,8 +149,8 @@ struct TGifAnimation::TEncoder {
     int code = 0;
     const int closed = EGifCloseFile(Gif, &code);
     Gif = nullptr;
-    if (closed == GIF_ERROR) return Fail(error, GifError(code));
-    return true;
+    if (closed == GIF_ERROR) return Fail(error, GifError(Sink, code));
+    return Sink.File.Finish(error) || Fail(error, error);
   }
 };
 
@@ -153,8 +159,15 @@ TGifAnimation::~TGifAnimation() = default;
 
 int TGifAnimation::Frames() const { return Encoder->Frames; }
 
+bool TGifAnimation::Open(const std::string& fileName, std::string& error) {
+  TEncoder& encoder = *Encoder;
+  encoder.Opened = encoder.Sink.File.Open(fileName, error);
+  return encoder.Opened || encoder.Fail(error, error);
+}
+
 bool TGifAnimation::AddFrame(const TPixelBuffer& picture, std::string& error) {
   TEncoder& encoder = *Encoder;
+  if (!encoder.Opened) return encoder.Fail(error, "the file is not open");
   if (encoder.Broken) return encoder.Fail(error, "the animation has failed");
   if (picture.Width <= 0 || picture.Height <= 0) return encoder.Fail(error, "the picture is empty");
   if (encoder.Gif == nullptr && !encoder.Open(picture.Width, picture.Height, error)) return false;
@@ -168,9 +181,8 @@ bool TGifAnimation::AddFrame(const TPixelBuffer& picture, std::string& error) {
   }
 }
 
-bool TGifAnimation::Write(const std::string& fileName, std::string& error) {
+bool TGifAnimation::Finish(std::string& error) {
   TEncoder& encoder = *Encoder;
   if (encoder.Broken || encoder.Gif == nullptr) return encoder.Fail(error, "the animation has no frames");
-  if (!encoder.Close(error)) return false;
-  return WriteOutputFile(fileName, encoder.Bytes, error);
+  return encoder.Close(error);
 }

@@ -10,8 +10,9 @@
 // cannot, and says so.
 bool CanWriteGif();
 
-// An animated GIF built up frame by frame in memory: each frame shown for
-// one timer period (100 ms), the whole looping forever. Every frame keeps
+// An animated GIF written to its output file (see OutputFile.h) frame by
+// frame as they come, so a long one costs no more memory than a short one:
+// each frame shown for one timer period (100 ms), the whole looping forever. Every frame keeps
 // its exact colours, so it decodes to the very pixels it was given.
 class TGifAnimation {
  public:
@@ -20,13 +21,16 @@ class TGifAnimation {
   TGifAnimation(const TGifAnimation&) = delete;
   TGifAnimation& operator=(const TGifAnimation&) = delete;
 
+  // Opens the output file, before any frame. On failure returns false with
+  // a message.
+  bool Open(const std::string& fileName, std::string& error);
   // Appends a frame, all of the same size. On failure returns false with a
   // message; the animation takes no more frames then.
   bool AddFrame(const TPixelBuffer& picture, std::string& error);
   int Frames() const;
-  // Finishes the animation and writes it as an output file (see
-  // OutputFile.h). On failure returns false with a message.
-  bool Write(const std::string& fileName, std::string& error);
+  // Ends the animation and puts the file in place. On failure returns
+  // false with a message.
+  bool Finish(std::string& error);
 
  private:
   struct TEncoder;

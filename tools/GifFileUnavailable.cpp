@@ -17,12 +17,17 @@ TGifAnimation::~TGifAnimation() = default;
 
 int TGifAnimation::Frames() const { return 0; }
 
+bool TGifAnimation::Open(const std::string&, std::string& error) {
+  error = kUnavailable;
+  return false;
+}
+
 bool TGifAnimation::AddFrame(const TPixelBuffer&, std::string& error) {
   error = kUnavailable;
   return false;
 }
 
-bool TGifAnimation::Write(const std::string&, std::string& error) {
+bool TGifAnimation::Finish(std::string& error) {
   error = kUnavailable;
   return false;
 }

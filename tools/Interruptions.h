@@ -7,8 +7,7 @@
 
 #include <filesystem>
 
-// Once, at start. An interruption that whoever started the program
-// ignores (nohup, a background job) stays ignored.
+// Once, at start.
 void RemoveUnfinishedFilesOnInterruption();
 
 // Interruptions wait while one of these lives: around making a file and
@@ -23,6 +22,9 @@ class TInterruptionsHeld {
   TInterruptionsHeld& operator=(const TInterruptionsHeld&) = delete;
 };
 
-// The file an interruption removes, or none (nullptr); the path lives
-// until it is unmarked. Only while interruptions are held.
-void MarkUnfinished(const std::filesystem::path* file);
+// The files an interruption removes: the picture's and the animation's at
+// most. Marking returns the place the file takes, -1 if none is free; the
+// path lives until it is unmarked. Only while interruptions are held.
+constexpr int kMostUnfinished = 2;
+int MarkUnfinished(const std::filesystem::path& file);
+void UnmarkUnfinished(int place);

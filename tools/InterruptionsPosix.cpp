@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kInterruptions[] = {SIGTERM, SIGINT, SIGHUP};
 
-const char* volatile Unfinished = nullptr;
+const char* volatile Unfinished[kMostUnfinished] = {};
 sigset_t HeldBefore;
 
 sigset_t InterruptionSet() {
@@ -22,7 +22,9 @@ sigset_t InterruptionSet() {
 // The handler is reset to the default as it starts, and the signal raised
 // again waits until it returns: it then ends the program as it would have.
 extern "C" void OnInterruption(int signal) {
-  if (const char* file = Unfinished) ::unlink(file);
+  for (const char* volatile& file : Unfinished) {
+    if (file != nullptr) ::unlink(file);
+  }
   ::raise(signal);
 }
 
@@ -33,12 +35,7 @@ void RemoveUnfinishedFilesOnInterruption() {
   action.sa_handler = OnInterruption;
   action.sa_mask = InterruptionSet();
   action.sa_flags = SA_RESETHAND;
-  for (const int signal : kInterruptions) {
-    struct sigaction before {};
-    if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) {
-      ::sigaction(signal, &action, nullptr);
-    }
-  }
+  for (const int signal : kInterruptions) ::sigaction(signal, &action, nullptr);
 }
 
 TInterruptionsHeld::TInterruptionsHeld() {
@@ -48,4 +45,16 @@ TInterruptionsHeld::TInterruptionsHeld() {
 
 TInterruptionsHeld::~TInterruptionsHeld() { ::pthread_sigmask(SIG_SETMASK, &HeldBefore, nullptr); }
 
-void MarkUnfinished(const std::filesystem::path* file) { Unfinished = file != nullptr ? file->c_str() : nullptr; }
+int MarkUnfinished(const std::filesystem::path& file) {
+  for (int place = 0; place < kMostUnfinished; ++place) {
+    if (Unfinished[place] == nullptr) {
+      Unfinished[place] = file.c_str();
+      return place;
+    }
+  }
+  return -1;
+}
+
+void UnmarkUnfinished(int place) {
+  if (place >= 0) Unfinished[place] = nullptr;
+}

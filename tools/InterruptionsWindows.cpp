@@ -8,7 +8,7 @@
 namespace {
 
 SRWLOCK Lock = SRWLOCK_INIT;
-const wchar_t* Unfinished = nullptr;
+const wchar_t* Unfinished[kMostUnfinished] = {};
 
 BOOL WINAPI OnConsoleEvent(DWORD event) {
   if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) return FALSE;
@@ -17,9 +17,10 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
   // The file is open for writing, shared for removal: it goes once closed,
   // which ending the program does. It may have been made read-only already,
   // as the file it replaces is, and that would keep it.
-  if (Unfinished != nullptr) {
-    SetFileAttributesW(Unfinished, FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(Unfinished);
+  for (const wchar_t* file : Unfinished) {
+    if (file == nullptr) continue;
+    SetFileAttributesW(file, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(file);
   }
   // At once, as a signal would: the main thread may hold the C runtime's
   // locks, which a normal exit would wait for.
@@ -36,4 +37,16 @@ TInterruptionsHeld::TInterruptionsHeld() { AcquireSRWLockExclusive(&Lock); }
 
 TInterruptionsHeld::~TInterruptionsHeld() { ReleaseSRWLockExclusive(&Lock); }
 
-void MarkUnfinished(const std::filesystem::path* file) { Unfinished = file != nullptr ? file->c_str() : nullptr; }
+int MarkUnfinished(const std::filesystem::path& file) {
+  for (int place = 0; place < kMostUnfinished; ++place) {
+    if (Unfinished[place] == nullptr) {
+      Unfinished[place] = file.c_str();
+      return place;
+    }
+  }
+  return -1;
+}
+
+void UnmarkUnfinished(int place) {
+  if (place >= 0) Unfinished[place] = nullptr;
+}

@@ -50,55 +50,115 @@ fs::path UnfinishedName(const fs::path& target, const std::string& suffix) {
 // link leads to: first as NAME.part-ID, which no other process running
 // uses, then, if an old one is in the way, under random names. It is
 // marked unfinished as it is made.
-bool CreateBeside(const fs::path& target, bool isPrivate, fs::path& name, TFileHandle& file, std::string& error) {
+bool CreateBeside(const fs::path& target, bool isPrivate, fs::path& name, TFileHandle& file, int& place,
+                  std::string& error) {
   std::random_device random;
   const std::string own = ".part-" + OwnProcessId();
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     name = UnfinishedName(target, attempt == 0 ? own : own + "-" + std::to_string(random() % 1000000));
     const TInterruptionsHeld held;
     const TCreated created = CreateExclusive(name, isPrivate, file, error);
-    if (created == TCreated::Made) MarkUnfinished(&name);
+    if (created == TCreated::Made) place = MarkUnfinished(name);
     if (created != TCreated::Taken) return created == TCreated::Made;
   }
   return false;
 }
 
+// What is written to a file being made goes out in pieces this large.
+constexpr size_t kPieceSize = 1 << 16;
+
 }  // namespace
 
-bool WriteOutputFile(const std::string& path, std::string_view bytes, std::string& error) {
-  fs::path target;
-  TTarget found;
-  if (!FollowLinks(PathFromUtf8(path), target, error) || !NameFits(target, error) ||
-      !OpenTarget(target, found, error)) {
+TOutputFile::~TOutputFile() { Drop(); }
+
+// An output dropped unfinished: the file made for it goes, and a target
+// written in place is let go.
+void TOutputFile::Drop() {
+  Pending.clear();
+  if (File == kNoFile && Part.empty()) {
+    if (Found.Kind == TTargetKind::InPlace && !Found.Borrowed && Found.Handle != kNoFile) {
+      std::string ignored;
+      CloseFile(Found.Handle, ignored);
+    }
+    Found = TTarget{};
+    return;
+  }
+  if (File != kNoFile) {
+    std::string ignored;
+    CloseFile(File, ignored);
+    File = kNoFile;
+  }
+  const TInterruptionsHeld held;
+  RemoveFile(Part);
+  UnmarkUnfinished(Slot);
+  Slot = -1;
+  Part.clear();
+}
+
+bool TOutputFile::Open(const std::string& path, std::string& error) {
+  if (!FollowLinks(PathFromUtf8(path), Target, error) || !NameFits(Target, error) ||
+      !OpenTarget(Target, Found, error)) {
     return false;
   }
-  switch (found.Kind) {
+  switch (Found.Kind) {
     case TTargetKind::Directory: error = "it is a directory"; return false;
-    case TTargetKind::InPlace: return WriteInPlace(found, bytes, error);
+    case TTargetKind::InPlace: return true;
     case TTargetKind::File:
     case TTargetKind::Missing: break;
   }
-
   // A file that replaces another is private until it takes the other's
   // mode; a new one gets what the system gives new files.
-  const bool replacing = found.Kind == TTargetKind::File;
-  fs::path part;
-  TFileHandle file = kNoFile;
-  if (!CreateBeside(target, replacing, part, file, error)) return false;
-  bool done = WriteAll(file, bytes, error) && (!replacing || CopyMode(file, found.Mode, error)) &&
-              FlushToDisk(file, error);
+  if (CreateBeside(Target, Found.Kind == TTargetKind::File, Part, File, Slot, error)) return true;
+  Part.clear();
+  return false;
+}
+
+bool TOutputFile::Flush(std::string& error) {
+  if (Pending.empty()) return true;
+  const bool written = WriteAll(File, Pending, error);
+  Pending.clear();
+  if (!written) Drop();
+  return written;
+}
+
+bool TOutputFile::Write(std::string_view bytes, std::string& error) {
+  if (File == kNoFile && Found.Kind != TTargetKind::InPlace) {
+    error = "the file is not open";
+    return false;
+  }
+  Pending.append(bytes);
+  return Found.Kind == TTargetKind::InPlace || Pending.size() < kPieceSize || Flush(error);
+}
+
+bool TOutputFile::Finish(std::string& error) {
+  if (Found.Kind == TTargetKind::InPlace) {
+    const bool written = WriteInPlace(Found, Pending, error);
+    Pending.clear();
+    Found = TTarget{};
+    return written;
+  }
+  if (File == kNoFile) {
+    error = "the file is not open";
+    return false;
+  }
+  bool done = Flush(error) && (Found.Kind != TTargetKind::File || CopyMode(File, Found.Mode, error)) &&
+              FlushToDisk(File, error);
+  if (File == kNoFile) return false;
   std::string closing;
-  if (!CloseFile(file, closing) && done) {
+  if (!CloseFile(File, closing) && done) {
     done = false;
     error = closing;
   }
-  if (done) AboutToReplace(Utf8FromPath(part));
+  File = kNoFile;
+  if (done) AboutToReplace(Utf8FromPath(Part));
   {
     const TInterruptionsHeld held;
-    done = done && RenameOver(part, target, error);
-    if (!done) RemoveFile(part);
-    MarkUnfinished(nullptr);
+    done = done && RenameOver(Part, Target, error);
+    if (!done) RemoveFile(Part);
+    UnmarkUnfinished(Slot);
+    Slot = -1;
+    Part.clear();
   }
-  if (done) SyncFolder(FolderOf(target));
+  if (done) SyncFolder(FolderOf(Target));
   return done;
 }

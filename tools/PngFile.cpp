@@ -1,5 +1,5 @@
-// PNG files through stb_image_write, encoded in memory and then written as
-// an output file.
+// PNG files through stb_image_write, encoded in memory and then written to
+// its output file.
 #include "tools/PngFile.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ void Append(void* context, void* data, int size) {
 
 }  // namespace
 
-bool WritePng(const std::string& fileName, const TPixelBuffer& picture, std::string& error) {
+bool WritePng(TOutputFile& file, const TPixelBuffer& picture, std::string& error) {
   if (picture.Width <= 0 || picture.Height <= 0) {
     error = "the picture is empty";
     return false;
@@ -41,5 +41,5 @@ bool WritePng(const std::string& fileName, const TPixelBuffer& picture, std::str
     error = "the picture could not be encoded";
     return false;
   }
-  return WriteOutputFile(fileName, png, error);
+  return file.Write(png, error) && file.Finish(error);
 }

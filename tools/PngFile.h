@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/core/Backend.h"
+#include "tools/OutputFile.h"
 
-// Writes the pixels as an 8-bit RGB PNG. On failure returns false with a
-// message saying why.
-bool WritePng(const std::string& fileName, const TPixelBuffer& picture, std::string& error);
+// Writes the pixels as an 8-bit RGB PNG to an output file opened for it,
+// and puts the file in place. On failure returns false with a message
+// saying why.
+bool WritePng(TOutputFile& file, const TPixelBuffer& picture, std::string& error);

@@ -1,12 +1,11 @@
 // File modes for the frame driver's tests on POSIX systems: permission
-// bits, with set-user-ID, set-group-ID and sticky, and the umask.
+// bits and the umask.
 #include <sys/stat.h>
 
 #include "frames_system.h"
 
 std::vector<TFileModeCase> KeptModes() {
-  return {{"OwnerOnly", 0600},        {"GroupReads", 0640}, {"EveryoneReadsOwnerRuns", 0744},
-          {"SetUserId", 04755}, {"SetGroupId", 02750}, {"Sticky", 01644}};
+  return {{"OwnerOnly", 0600}, {"GroupReads", 0640}, {"EveryoneReadsOwnerRuns", 0744}};
 }
 
 bool SetFileMode(const std::string& file, unsigned bits) {
@@ -15,7 +14,7 @@ bool SetFileMode(const std::string& file, unsigned bits) {
 
 unsigned FileModeOf(const std::string& file) {
   struct stat status {};
-  return ::stat(file.c_str(), &status) == 0 ? status.st_mode & 07777u : 0u;
+  return ::stat(file.c_str(), &status) == 0 ? status.st_mode & 0777u : 0u;
 }
 
 unsigned SetUmask(unsigned mask) { return ::umask(static_cast<mode_t>(mask)); }

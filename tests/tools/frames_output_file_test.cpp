@@ -144,6 +144,22 @@ TEST(FramesOutputFile, AFileTheUserMayNotWriteIsRefusedAsWritingInPlaceWouldBe) 
   fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
 }
 
+// An output in a folder that is not there is refused before the script
+// plays: nothing is traced, and nothing is made.
+TEST(FramesOutputFile, AnOutputInAMissingFolderIsRefusedBeforeTheScriptPlays) {
+  const TTestFolder folder;
+  std::vector<std::string> options = {"--png"};
+  if (CanWriteGif()) options.push_back("--gif");
+  for (const std::string& option : options) {
+    const std::string file = (folder / "missing") + "/shot";
+    const TFramesRun run = RunFrames({"--script", "start; tick 3", option, file});
+    EXPECT_EQ(run.Status, 1) << option;
+    EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(file) + ": No such file or directory\n") << option;
+    EXPECT_EQ(run.Out, "") << option << ": the script played";
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << option;
+  }
+}
+
 // The new contents go to a file created for them alone: a file, or a link,
 // already under the name this process would use first is left alone.
 TEST(FramesOutputFile, TheUnfinishedFileIsNeverOneThatExists) {
@@ -234,27 +250,5 @@ INSTANTIATE_TEST_SUITE_P(FramesOutputFile, FramesInterruptedWrite,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).substr(2);
                          });
-
-// A signal that whoever started the program ignores stays ignored while a
-// file is written: it removes nothing and ends nothing. The next one ends
-// the program as always.
-class FramesIgnoredInterruption : public ::testing::TestWithParam<TIgnoredInterruption> {};
-
-TEST_P(FramesIgnoredInterruption, StaysIgnored) {
-  if (const char* why = WhyNoIgnoredInterruptions()) GTEST_SKIP() << why;
-  const TIgnoredInterruption& interruptions = GetParam();
-  const TTestFolder folder;
-  WriteFile(folder / "picture", kOld);
-  THeldFrames held({"--script", "start; tick", "--png", "picture"}, folder.Name(), &interruptions.Ignored);
-  ASSERT_TRUE(held.WaitUntilHeld());
-  held.Interrupt(interruptions.Ignored);
-  held.Interrupt(interruptions.Then);
-  EXPECT_TRUE(held.EndedBy(interruptions.Then));
-  EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture"});
-  EXPECT_TRUE(ReadFile(folder / "picture") == kOld) << "the old file was changed";
-}
-
-INSTANTIATE_TEST_SUITE_P(FramesOutputFile, FramesIgnoredInterruption, ::testing::ValuesIn(IgnoredInterruptions()),
-                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -2,7 +2,7 @@
 # The real wirecube-frames process on Linux and the files it writes, where
 # only a process of its own can show it: a limit on the size of files with
 # SIGXFSZ at its default, a user who may not write the target or its
-# folder, an owner kept, and the new contents on disk before they replace
+# folder, and the new contents on disk before they replace
 # the old.
 #   frames_output_file_test.sh WIRECUBE_FRAMES SYNC_SPY_LIBRARY
 set -uo pipefail
@@ -75,19 +75,6 @@ else
   status=$?
   check "folder not writable" 1 "wirecube-frames: cannot write \"$work/locked/p.png\": Permission denied" \
     "$work/locked/p.png" "$work/old"
-fi
-
-# The superuser replacing a user's file gives it back to the user, with its
-# mode.
-if ((EUID == 0)); then
-  mkdir "$work/owned"
-  cp "$work/old" "$work/owned/p.png"
-  chown nobody:nogroup "$work/owned/p.png"
-  chmod 0640 "$work/owned/p.png"
-  "$exe" --script "start; tick" --png "$work/owned/p.png" >/dev/null 2>"$work/err"
-  status=$?
-  [[ $status == 0 && $(stat -c '%U:%G %a' "$work/owned/p.png") == "nobody:nogroup 640" ]] ||
-    fail "owner kept: status $status, $(stat -c '%U:%G %a' "$work/owned/p.png")"
 fi
 
 # The new contents reach the disk before they replace the old file.

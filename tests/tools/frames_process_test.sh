@@ -50,14 +50,14 @@ expect "large script" 2 'wirecube-frames: action 3000001 ("jump"): unknown actio
 status=$?
 expect "out of memory" 1 "wirecube-frames: out of memory"
 
-# Memory that runs out while a long animation is built in it: said as such,
-# and no file made. The driver itself runs in 10 MB; the rest fills with
-# frames.
+# A long animation costs what a short one does: each frame goes to the file
+# as it is drawn. 3,000 frames held in memory would need twice the 16 MB
+# of address space the driver runs them in.
 if ! "$exe" --help | grep -q "cannot write GIF"; then
-  (ulimit -v 16000 && exec "$exe" --script "axis ZYX; start; tick 864000" --gif "$work/long.gif") >/dev/null 2>"$work/err"
+  (ulimit -v 16000 && exec "$exe" --script "axis ZYX; start; tick 3000" --gif "$work/long.gif") >/dev/null 2>"$work/err"
   status=$?
-  expect "animation out of memory" 1 "wirecube-frames: cannot write \"$work/long.gif\": out of memory"
-  [[ ! -e $work/long.gif ]] || { echo "FAIL: animation out of memory: a file was made"; failed=1; }
+  [[ $status == 0 && ! -s $work/err && -s $work/long.gif ]] ||
+    { echo "FAIL: long animation: status $status, stderr: $(head -c 300 "$work/err")"; failed=1; }
 fi
 
 ((failed == 0)) && echo "PASS: every failing run ended with one line and its status"

@@ -48,29 +48,12 @@ struct TInterruption {
 std::vector<TInterruption> Interruptions();
 inline void PrintTo(const TInterruption& interruption, std::ostream* os) { *os << interruption.Name; }
 
-// An interruption that whoever starts the program ignores (nohup ignores
-// SIGHUP, a shell's background job SIGINT), and one sent after it that
-// ends the program: the two reach it in that order, so that the first, had
-// it not stayed ignored, would end it first.
-struct TIgnoredInterruption {
-  const char* Name;
-  TInterruption Ignored;
-  TInterruption Then;
-};
-inline void PrintTo(const TIgnoredInterruption& ignored, std::ostream* os) { *os << ignored.Name; }
-std::vector<TIgnoredInterruption> IgnoredInterruptions();
-// Why a test cannot start the program with an interruption ignored here,
-// or null where it can.
-const char* WhyNoIgnoredInterruptions();
-
 // The build of wirecube-frames that stops just before the new contents of
 // an output file replace the old ones (see tools/ReplaceHook.h), run in
-// folder until the test interrupts it; started with ignored ignored, if
-// given.
+// folder until the test interrupts it.
 class THeldFrames {
  public:
-  THeldFrames(const std::vector<std::string>& arguments, const std::string& folder,
-              const TInterruption* ignored = nullptr);
+  THeldFrames(const std::vector<std::string>& arguments, const std::string& folder);
   ~THeldFrames();
   THeldFrames(const THeldFrames&) = delete;
   THeldFrames& operator=(const THeldFrames&) = delete;

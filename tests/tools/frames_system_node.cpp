@@ -16,12 +16,7 @@ std::vector<TInterruption> Interruptions() { return {{"SIGTERM", 15}}; }
 
 struct THeldFrames::TProcess {};
 
-// One case, so that the suite has one to skip.
-std::vector<TIgnoredInterruption> IgnoredInterruptions() { return {{"SIGHUPUnderNohup", {"SIGHUP", 1}, {"SIGTERM", 15}}}; }
-
-const char* WhyNoIgnoredInterruptions() { return WhyNoProcesses(); }
-
-THeldFrames::THeldFrames(const std::vector<std::string>&, const std::string&, const TInterruption*) {}
+THeldFrames::THeldFrames(const std::vector<std::string>&, const std::string&) {}
 
 THeldFrames::~THeldFrames() = default;
 

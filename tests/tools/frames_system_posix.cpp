@@ -25,16 +25,14 @@ std::string ProgramBesideTests(const char* relative) {
 
 // A child process with its standard error in a pipe. It starts with the
 // signals that end a program at their default actions, whatever this
-// process inherited (a background job ignores SIGINT), but for one it is
-// to start with ignored, as it inherits an ignored signal.
+// process inherited (a background job ignores SIGINT).
 struct TChild {
   pid_t Pid = -1;
   int ErrPipe = -1;
   bool Reaped = false;
   int WaitStatus = 0;
 
-  TChild(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
-         int ignored = 0) {
+  TChild(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -47,9 +45,7 @@ struct TChild {
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGXFSZ}) {
-      if (signal != ignored) sigaddset(&defaults, signal);
-    }
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGXFSZ}) sigaddset(&defaults, signal);
     sigset_t none;
     sigemptyset(&none);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
@@ -63,12 +59,7 @@ struct TChild {
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
-    struct sigaction ignoring {};
-    struct sigaction before {};
-    ignoring.sa_handler = SIG_IGN;
-    if (ignored != 0) ::sigaction(ignored, &ignoring, &before);
     const int spawned = posix_spawnp(&Pid, argv[0], &actions, &attributes, argv.data(), environ);
-    if (ignored != 0) ::sigaction(ignored, &before, nullptr);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(pipeEnds[1]);
@@ -125,24 +116,13 @@ TProcessRun RunFramesProgram(const std::vector<std::string>& arguments, const st
 
 std::vector<TInterruption> Interruptions() { return {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}}; }
 
-// Signals that wait together are taken lowest first, and SIGTERM comes
-// after either.
-std::vector<TIgnoredInterruption> IgnoredInterruptions() {
-  return {{"SIGHUPUnderNohup", {"SIGHUP", SIGHUP}, {"SIGTERM", SIGTERM}},
-          {"SIGINTInABackgroundJob", {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}}};
-}
-
-const char* WhyNoIgnoredInterruptions() { return nullptr; }
-
 struct THeldFrames::TProcess : TChild {
   using TChild::TChild;
   std::string Said;  // its standard error so far
 };
 
-THeldFrames::THeldFrames(const std::vector<std::string>& arguments, const std::string& folder,
-                         const TInterruption* ignored)
-    : Process(std::make_unique<TProcess>(ProgramBesideTests(WIRECUBE_FRAMES_HOLDING), arguments, folder,
-                                         ignored != nullptr ? ignored->Code : 0)) {}
+THeldFrames::THeldFrames(const std::vector<std::string>& arguments, const std::string& folder)
+    : Process(std::make_unique<TProcess>(ProgramBesideTests(WIRECUBE_FRAMES_HOLDING), arguments, folder)) {}
 
 THeldFrames::~THeldFrames() = default;
 

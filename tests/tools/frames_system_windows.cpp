@@ -132,16 +132,7 @@ struct THeldFrames::TProcess : TChild {
   std::string Said;  // its standard error so far
 };
 
-// Ctrl+C ignored by whoever starts a program stays ignored by the system
-// itself, whatever handler the program adds; and no other console event
-// would end the program afterwards under Wine.
-std::vector<TIgnoredInterruption> IgnoredInterruptions() { return {{"CtrlC", {"CtrlC", CTRL_C_EVENT}, {"CtrlC", CTRL_C_EVENT}}}; }
-
-const char* WhyNoIgnoredInterruptions() {
-  return "an ignored Ctrl+C stays ignored by the system itself, and nothing else would end the program here";
-}
-
-THeldFrames::THeldFrames(const std::vector<std::string>& arguments, const std::string& folder, const TInterruption*)
+THeldFrames::THeldFrames(const std::vector<std::string>& arguments, const std::string& folder)
     : Process(std::make_unique<TProcess>(ProgramBesideTests(WIRECUBE_FRAMES_HOLDING), arguments, folder,
                                          CREATE_NEW_CONSOLE)) {}
 
