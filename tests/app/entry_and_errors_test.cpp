@@ -13,7 +13,7 @@ namespace {
 // The entry creates the window itself.
 class EntryTest : public MainWindowTest {
  protected:
-  void SetUp() override {}
+  void MakeWindow() override {}
 };
 
 TEST_F(EntryTest, NormalPathShowsTheWindowRunsTheLoopAndReturnsZero) {

@@ -77,7 +77,7 @@ int LineOf(const std::string& text, const std::string& part) {
 
 class FaultyDescription : public MainWindowTest, public ::testing::WithParamInterface<TFault> {
  protected:
-  void SetUp() override {}  // the entry creates the window
+  void MakeWindow() override {}  // the entry creates the window
 };
 
 TEST_P(FaultyDescription, EntryShowsTheFaultWithItsLineAndReturnsZero) {

@@ -1,21 +1,16 @@
 // The main window loaded from its real description on the headless backend, and the user's hands: clicks, dialog answers and passing time.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "app/Unit1.h"
-#include "platform/core/Application.h"
-#include "render/Frame.h"
 #include "tests/support/HeadlessSession.h"
+#include "tests/support/MainWindowFixture.h"
 
-class MainWindowTest : public ::testing::Test {
+// The window is made but not shown: the tests show it where its showing is
+// what they look at.
+class MainWindowTest : public MainWindowFixture {
  protected:
-  void SetUp() override { Application->CreateForm(Form1); }
-  // The program's globals and the driver outlive each test; put them back.
+  // The driver outlives each test; put back what the test set in it.
   void TearDown() override {
-    delete Form1;
-    Form1 = nullptr;
-    SpeedDivisor = 180;
+    MainWindowFixture::TearDown();
     THeadlessDriver& driver = Driver();
     driver.ErrorsShown.clear();
     driver.WhileErrorShown = nullptr;

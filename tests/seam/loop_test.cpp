@@ -102,8 +102,7 @@ TEST_F(Loop, TheSystemAskingTheProgramToEndTakesItDownInOrder) {
     atRequest = ticks.Count;
     Driver().RequestEnd();
     // A signal reaches the program through its loop: let it run.
-    for (int waited = 0; waited < 5000 && Application->MainForm() != nullptr; waited += 10) Driver().LetTimePass(10);
-    goneAtOnce = Application->MainForm() == nullptr;
+    goneAtOnce = Within(5000, [] { return Application->MainForm() == nullptr; });
     Driver().LetTimePass(250);
   });
   EXPECT_TRUE(goneAtOnce);

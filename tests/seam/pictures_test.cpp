@@ -39,7 +39,7 @@ TPixelBuffer Filled(int width, int height, std::uint32_t pixel) {
 int DifferencesFromTheCanvas() {
   const TPixelBuffer& canvas = Form1->Image1->Canvas()->Pixels();
   int differing = 0;
-  SeamTest::Within(1000, [&] {
+  Within(1000, [&] {
     return (differing = Differences(SeamTest::Driver().ShownPixels(*Form1->Image1), canvas)) == 0;
   });
   return differing;

@@ -14,22 +14,11 @@
 #include <vector>
 
 #include "run_frames.h"
-
-#define STBI_ONLY_PNG
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "tests/support/PngFile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Pixels as 0xRRGGBB, row by row.
-struct TRgbPicture {
-  int Width = 0;
-  int Height = 0;
-  std::vector<std::uint32_t> Pixels;
-};
 
 struct TGifFrame {
   TRgbPicture Picture;
@@ -96,26 +85,14 @@ bool LoopsForever(const SavedImage& first) {
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult ReadPng(const std::string& fileName, TRgbPicture& picture) {
-  int channels = 0;
-  stbi_uc* rgb = stbi_load(fileName.c_str(), &picture.Width, &picture.Height, &channels, 3);
-  if (rgb == nullptr) return ::testing::AssertionFailure() << "cannot read the PNG: " << stbi_failure_reason();
-  const size_t count = static_cast<size_t>(picture.Width) * picture.Height;
-  for (size_t p = 0; p < count; ++p) {
-    picture.Pixels.push_back(std::uint32_t{rgb[3 * p]} << 16 | std::uint32_t{rgb[3 * p + 1]} << 8 | rgb[3 * p + 2]);
-  }
-  stbi_image_free(rgb);
-  return ::testing::AssertionSuccess();
-}
-
 // The PNG that --png writes after this script.
 TRgbPicture PngAfter(const std::string& script) {
   const std::string file = TempFileName(".png");
-  TRgbPicture picture;
+  TPngFile png;
   EXPECT_EQ(RunFrames({"--script", script, "--png", file}).Status, 0) << script;
-  EXPECT_TRUE(ReadPng(file, picture)) << script;
+  EXPECT_TRUE(ReadPng(file, png)) << script;
   std::remove(file.c_str());
-  return picture;
+  return png.Picture;
 }
 
 TAnimation GifOf(const std::string& script) {

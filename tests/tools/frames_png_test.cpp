@@ -11,44 +11,15 @@
 
 #include "run_frames.h"
 #include "test_folder.h"
-
-#define STBI_ONLY_PNG
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb_image.h>
+#include "tests/support/PngFile.h"
 
 namespace {
 
-struct TPicture {
-  int Width = 0;
-  int Height = 0;
-  int BitDepth = 0;   // as the file's header gives them
-  int ColourType = 0;
-  std::vector<std::uint8_t> Rgb;
-
-  std::string Pixel(int x, int y) const {
-    const std::uint8_t* p = &Rgb[(static_cast<size_t>(y) * Width + x) * 3];
-    char text[7];
-    std::snprintf(text, sizeof text, "%02x%02x%02x", p[0], p[1], p[2]);
-    return text;
-  }
-};
-
-::testing::AssertionResult ReadPng(const std::string& fileName, TPicture& picture) {
-  const std::string bytes = ReadFile(fileName);
-  // The signature, then the header chunk: width, height, bit depth, colour type.
-  if (bytes.size() < 33 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) {
-    return ::testing::AssertionFailure() << "not a PNG";
-  }
-  picture.BitDepth = static_cast<unsigned char>(bytes[24]);
-  picture.ColourType = static_cast<unsigned char>(bytes[25]);
-  int channels = 0;
-  stbi_uc* rgb = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
-                                       &picture.Width, &picture.Height, &channels, 3);
-  if (rgb == nullptr) return ::testing::AssertionFailure() << "cannot read the pixels: " << stbi_failure_reason();
-  picture.Rgb.assign(rgb, rgb + static_cast<size_t>(picture.Width) * picture.Height * 3);
-  stbi_image_free(rgb);
-  return ::testing::AssertionSuccess();
+// A pixel as its hex code, for failures that read like the table below.
+std::string PixelAt(const TRgbPicture& picture, int x, int y) {
+  char text[7];
+  std::snprintf(text, sizeof text, "%06x", static_cast<unsigned>(picture.Pixels[static_cast<size_t>(y) * picture.Width + x]));
+  return text;
 }
 
 struct PixelCheck {
@@ -72,16 +43,16 @@ TEST_P(FramesPng, ShowsTheWindowsPictureAfterTheScript) {
   const TFramesRun run = RunFrames({"--script", GetParam().script, "--png", file});
   ASSERT_EQ(run.Status, 0);
   EXPECT_EQ(run.Err, "");
-  TPicture picture;
-  const ::testing::AssertionResult read = ReadPng(file, picture);
+  TPngFile png;
+  const ::testing::AssertionResult read = ReadPng(file, png);
   std::remove(file.c_str());
   ASSERT_TRUE(read);
-  EXPECT_EQ(picture.Width, 457);
-  EXPECT_EQ(picture.Height, 545);
-  EXPECT_EQ(picture.BitDepth, 8);
-  EXPECT_EQ(picture.ColourType, 2) << "RGB: no alpha, no palette";
+  EXPECT_EQ(png.Picture.Width, 457);
+  EXPECT_EQ(png.Picture.Height, 545);
+  EXPECT_EQ(png.BitDepth, 8);
+  EXPECT_EQ(png.ColourType, 2) << "RGB: no alpha, no palette";
   for (const PixelCheck& check : GetParam().pixels) {
-    EXPECT_EQ(picture.Pixel(check.x, check.y), check.colour) << check.x << ", " << check.y;
+    EXPECT_EQ(PixelAt(png.Picture, check.x, check.y), check.colour) << check.x << ", " << check.y;
   }
 }
 

@@ -2,24 +2,15 @@
 // its native windows themselves.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "app/Unit1.h"
-#include "platform/core/Application.h"
-#include "render/Frame.h"
 #include "platform/win32/tests/Win32TestSupport.h"
+#include "tests/support/MainWindowFixture.h"
+#include "tests/support/Waiting.h"
 
-class MainWindowTest : public testing::Test {
+class MainWindowTest : public MainWindowFixture {
  protected:
-  void SetUp() override {
-    SpeedDivisor = 180;
-    Application->CreateForm(Form1);
+  void ShowWindow() override {
     Form1->Show();
     PumpFor(50);
-  }
-  void TearDown() override {
-    delete Form1;
-    Form1 = nullptr;
   }
 
   // The native window of the control named so in the form.

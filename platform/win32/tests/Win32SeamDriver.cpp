@@ -12,6 +12,7 @@
 #include "platform/win32/Win32Controls.h"
 #include "platform/win32/tests/Win32TestSupport.h"
 #include "tests/seam/SeamDriver.h"
+#include "tests/support/Waiting.h"
 
 namespace {
 
@@ -43,9 +44,7 @@ class TWin32SeamDriver : public ISeamDriver {
   void ShowWindow() override {
     Form1->Show();
     const HWND window = MainWindowHandle();
-    for (int waited = 0; waited < 5000 && (GetActiveWindow() != window || GetFocus() == nullptr); waited += 10) {
-      PumpFor(10);
-    }
+    Within(5000, [window] { return GetActiveWindow() == window && GetFocus() != nullptr; });
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     PumpPending();
     EXPECT_EQ(GetActiveWindow(), window);

@@ -80,14 +80,6 @@ void PumpFor(int ms) {
 
 void PumpPending() { PumpFor(0); }
 
-bool Within(int ms, const std::function<bool()>& condition) {
-  for (int waited = 0; !condition(); waited += 10) {
-    if (waited >= ms) return false;
-    PumpFor(10);
-  }
-  return true;
-}
-
 void PressVirtualKey(WORD key, bool shift) {
   BYTE keys[256];
   GetKeyboardState(keys);

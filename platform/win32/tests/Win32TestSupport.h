@@ -24,8 +24,6 @@ HWND MainWindowHandle();
 // milliseconds, or until none is waiting.
 void PumpFor(int ms);
 void PumpPending();
-// Handles messages until condition holds, for at most ms milliseconds.
-bool Within(int ms, const std::function<bool()>& condition);
 
 // A key pressed and released on the focused control, as the keyboard
 // delivers it: the key down to the focus, then the key up to wherever the
