@@ -1,15 +1,26 @@
 // Where a window lies in the page. It goes where the program put it, kept
 // within the page's visible area where it fits (never under a scroll bar),
-// else at the area's top left; its title bar moves it, as on a desktop,
+// else at the area's top left, by the core's own rule (PlaceAlong, asked
+// in whole device pixels); its title bar moves it, as on a desktop,
 // which is the way to bring the rest of a window larger than a small
 // screen into view. It lies on whole device pixels, as do its frame and
 // title bar (library_density.js), so that the drawing's pixels meet the
 // screen's.
 mergeInto(LibraryManager.library, {
+  $WirecubePlacement__deps: ['wirecube_place_along'],
   $WirecubePlacement: {
     // How much of a moved window's title bar stays in the page, in CSS pixels.
     grip: 48,
 
+    // The core's rule along one axis, from CSS pixels to whole device ones.
+    // A frame takes every device pixel it touches: a window's size is whole
+    // ones but for the engine's layout unit (a 64th of a CSS pixel), a
+    // dialog's whatever its contents make it.
+    along: function(designed, size, start, length, ratio) {
+      var first = Math.round(start * ratio);
+      return _wirecube_place_along(Math.round(designed * ratio), Math.ceil((size - 1 / 64) * ratio), first,
+                                   Math.round((start + length) * ratio) - first);
+    },
     clamp: function(value, low, high) { return Math.max(low, Math.min(value, high)); },
     place: function(frame) {
       var view = document.documentElement, ratio = WirecubeDensity.ratio();
@@ -23,8 +34,8 @@ mergeInto(LibraryManager.library, {
           left = WirecubePlacement.clamp(frame._wcLeft, grip - box.width, view.clientWidth - grip);
           top = WirecubePlacement.clamp(frame._wcTop, 0, Math.max(0, view.clientHeight - bar));
         } else {
-          left = Math.max(0, Math.min(frame._wcLeft, view.clientWidth - box.width));
-          top = Math.max(0, Math.min(frame._wcTop, view.clientHeight - box.height));
+          left = WirecubePlacement.along(frame._wcLeft, box.width, 0, view.clientWidth, ratio) / ratio;
+          top = WirecubePlacement.along(frame._wcTop, box.height, 0, view.clientHeight, ratio) / ratio;
         }
         frame.style.left = WirecubeDensity.css(Math.round(left * ratio));
         frame.style.top = WirecubeDensity.css(Math.round(top * ratio));
