@@ -13,3 +13,8 @@ struct TFramePosition {
 // along each axis just enough to fit, or to the area's start along an axis
 // where the frame is larger than the area.
 TFramePosition PlaceFrame(int left, int top, int width, int height, const TScreenArea& area);
+
+// The same along one axis: where a frame of size designed at designed
+// starts in the area from areaStart of areaSize. The page places its
+// windows and dialogs by this too.
+int PlaceAlong(int designed, int size, int areaStart, int areaSize);

@@ -5,7 +5,7 @@
 // only records its answer and wakes the C++ loop that waits for it, which
 // then closes it. Colours are 0xRRGGBB.
 mergeInto(LibraryManager.library, {
-  $WirecubeDialogs__deps: ['$Wirecube'],
+  $WirecubeDialogs__deps: ['$Wirecube', '$WirecubePlacement'],
   $WirecubeDialogs: {
     open: [null],
     // The basic colours, red first, in rows of eight.
@@ -62,12 +62,21 @@ mergeInto(LibraryManager.library, {
           WirecubeDialogs.cycleFocus(dialog, event);
         }
       });
+      WirecubePlacement.movable(dialog, bar);
       document.body.append(dialog);
       return {dialog: dialog, body: body, id: id};
     },
+    // A dialog opens centred over the window that opened it (the last one
+    // shown), or over the visible area, and is placed as a window is.
     show: function(state) {
+      var windows = document.querySelectorAll('.wc-window.wc-shown');
       WirecubeDialogs.open.push(state);
       state.dialog.showModal();
+      var dialog = state.dialog, box = dialog.getBoundingClientRect();
+      var over = windows.length ? windows[windows.length - 1].getBoundingClientRect() : WirecubePlacement.area(dialog);
+      dialog._wcLeft = over.left + (over.width - box.width) / 2;
+      dialog._wcTop = over.top + (over.height - box.height) / 2;
+      WirecubePlacement.place(dialog);
       return WirecubeDialogs.open.length - 1;
     },
     answer: function(state, result) {

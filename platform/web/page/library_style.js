@@ -47,7 +47,8 @@ mergeInto(LibraryManager.library, {
       '.wc-radio { display: flex; align-items: center; gap: calc(4 * var(--wc-u)); white-space: nowrap; }',
       '.wc-radio input { margin: 0; width: calc(13 * var(--wc-u)); height: calc(13 * var(--wc-u)); flex: none; }',
       '.wc-radio input:focus { outline: none; }',
-      'dialog.wc-modal { padding: 0; border: 1px solid #707070; background: #f0f0f0; color: #000;',
+      // A dialog lies where library_placement.js puts it, not centred.
+      'dialog.wc-modal { margin: 0; inset: auto; padding: 0; border: 1px solid #707070; background: #f0f0f0; color: #000;',
       '  font: 12px "DejaVu Sans", Arial, sans-serif; box-shadow: 0 6px 24px rgba(0, 0, 0, 0.35); }',
       'dialog.wc-modal::backdrop { background: transparent; }',
       '.wc-modal-body { padding: 10px 12px; display: flex; flex-direction: column; gap: 8px; }',

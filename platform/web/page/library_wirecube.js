@@ -133,9 +133,7 @@ var WirecubeLibrary = {
       WirecubeStyle.install();
       document.addEventListener('keydown', Wirecube.onKey);
       document.addEventListener('keyup', Wirecube.onKeyUp);
-      window.addEventListener('resize', function() {
-        document.querySelectorAll('.wc-window').forEach(WirecubePlacement.place);
-      });
+      WirecubePlacement.follow();
     },
   },
 

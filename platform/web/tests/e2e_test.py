@@ -561,6 +561,64 @@ def case_small_viewport(page, frames):
           "the colour dialog at %r does not fit the viewport %r" % (dialog, view))
 
 
+# A phone's screen in CSS pixels at its ratio (WebKitGTK's window is no
+# narrower than 447), and how much of a dragged title bar stays on it.
+PHONE = {"width": 360, "height": 740, "ratio": 3, "touch": True}
+PHONE_WITH_KEYBOARD = (360, 400)
+GRIP = 48
+MODAL_TITLE = OPEN_DIALOG + "/div[contains(@class, 'wc-modal-title')]"
+
+
+def in_visual_viewport(page):
+    """Waits until the open dialog lies wholly in the visual viewport (to
+    half a device pixel, to which the viewport's edges are rounded);
+    returns the dialog's box and the viewport's, in CSS pixels."""
+    page.wait("var d = document.querySelector('dialog[open]').getBoundingClientRect(), v = visualViewport;"
+              "var e = 0.5 / devicePixelRatio;"
+              "return d.left >= v.offsetLeft - e && d.top >= v.offsetTop - e &&"
+              "  d.right <= v.offsetLeft + v.width + e && d.bottom <= v.offsetTop + v.height + e")
+    view = page.run("var v = visualViewport; return [v.offsetLeft, v.offsetTop, v.width, v.height]")
+    return page.box(OPEN_DIALOG), view
+
+
+def case_phone(page, frames):
+    """A phone, by taps and touch drags where the engine has touch: the
+    colour dialog opens wholly on the screen, and is placed on it again as
+    an on-screen keyboard takes part of it; its title bar drags it, not
+    the focus, and never out of reach; a tap on a swatch, then OK, takes
+    the colour."""
+    page.click(button(START))
+    page.wait_frames(1)
+    open_colour_dialog(page)
+    dialog, view = in_visual_viewport(page)
+    bar = page.box(MODAL_TITLE)
+    grab = (bar[0] + 20, bar[1] + bar[3] / 2)
+    page.engine.drag(grab, (grab[0] - 30, grab[1] + 60))
+    moved = page.box(OPEN_DIALOG)
+    # The dialog lands on whole device pixels.
+    check(abs(moved[0] - dialog[0] + 30) < 1 / page.ratio() and abs(moved[1] - dialog[1] - 60) < 1 / page.ratio(),
+          "a drag by (-30, 60) took the dialog from %r to %r" % (dialog, moved))
+    check(page.run("return document.activeElement.value") == "#000080", "the drag took the focus off navy's swatch")
+    page.click(swatch("#FF0000"))
+    page.click(OPEN_DIALOG + "//button[contains(@class, 'wc-ok')]")
+    page.wait("return !document.querySelector('dialog[open]')")
+    background_is(page, (0xFF, 0x00, 0x00))
+    # Shown again, then the keyboard comes up.
+    open_colour_dialog(page)
+    page.engine.set_viewport(*PHONE_WITH_KEYBOARD)
+    page.wait("return visualViewport.height <= arguments[0]", PHONE_WITH_KEYBOARD[1])
+    dialog, view = in_visual_viewport(page)
+    # Dragged as far as the finger goes, to the bottom right corner: a grip
+    # of the dialog stays, and all of its title bar's height.
+    bar = page.box(MODAL_TITLE)
+    grab = (bar[0] + 20, bar[1] + bar[3] / 2)
+    right, bottom = view[0] + view[2], view[1] + view[3]
+    page.engine.drag(grab, (right - 2, bottom - 2))
+    dialog, bar = page.box(OPEN_DIALOG), page.box(MODAL_TITLE)
+    check(abs(dialog[0] + GRIP - right) < 1 / page.ratio() and abs(bar[1] + bar[3] - bottom) < 1 / page.ratio(),
+          "dragged to the corner, the dialog lies at %r, its title bar at %r in the viewport %r" % (dialog, bar, view))
+
+
 FRAME_GREY = (160, 160, 160)
 
 
@@ -621,6 +679,7 @@ CASES = {
     "names": ENGINES,
     "legend": ENGINES,
     "small_viewport": ENGINES,
+    "phone": ENGINES,
     "density": ENGINES,
     # Chromium's ratio changes only under its emulation, which draws no
     # real screen's pixels.
@@ -634,6 +693,8 @@ def browser_options(engine, name):
     """How the browser is started for a case."""
     if name == "small_viewport":
         return {"width": 400, "height": 600}  # as near as the browser's window goes
+    if name == "phone":
+        return PHONE
     if name == "hidden_tab":
         return {"throttled": True}
     return {}

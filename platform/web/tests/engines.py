@@ -8,7 +8,10 @@ WebKitGTK (Selenium and WebKitWebDriver, MiniBrowser on a virtual display).
         engine.run("return document.title")
 
 Coordinates are CSS pixels of the viewport; screenshots are the viewport's
-device pixels. Run with /usr/bin/python3, whose modules are Debian's.
+device pixels. An engine launched with touch clicks and drags with a finger
+where its driver can (Chromium, as a phone under its emulation; Firefox);
+WebKitWebDriver delivers a touch action as the mouse's, so WebKitGTK goes
+on with the mouse. Run with /usr/bin/python3, whose modules are Debian's.
 """
 import base64
 import contextlib
@@ -70,6 +73,7 @@ class Engine:
     """One browser with one page, as each engine's driver gives it."""
 
     name = ""
+    touch = False  # clicks and drags are a finger's
     def open(self, url):
         raise NotImplementedError
 
@@ -140,8 +144,11 @@ class _Selenium(Engine):
         return ActionChains(self.driver)
 
     def _pointer(self):
+        from selenium.webdriver.common.actions import interaction
         from selenium.webdriver.common.actions.action_builder import ActionBuilder
-        builder = ActionBuilder(self.driver)
+        from selenium.webdriver.common.actions.pointer_input import PointerInput
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger") if self.touch else None
+        builder = ActionBuilder(self.driver, mouse=finger)
         return builder, builder.pointer_action
 
     def click_at(self, x, y):
@@ -192,10 +199,15 @@ class Chromium(_Selenium):
     name = "chromium"
 
     # Headless Chromium's window is no narrower than 500 pixels, and its
-    # viewport less than the window: a smaller one is set as such.
+    # viewport less than the window: a smaller one is set as such. With
+    # touch it is a phone's: a touch screen, and a layout viewport that
+    # grows to what is wider than the screen, which then shows part of it.
     def set_viewport(self, width, height):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": self.run("return devicePixelRatio"), "mobile": False})
+            "width": width, "height": height, "deviceScaleFactor": self.run("return devicePixelRatio"),
+            "mobile": self.touch})
+        if self.touch:
+            self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
     # A big PNG of the whole viewport takes seconds: only the region is taken.
     def screenshot(self, region=None):
@@ -235,12 +247,13 @@ class WebKit(_Selenium):
 class Firefox(Engine):
     name = "firefox"
 
-    def __init__(self, width, height, ratio):
+    def __init__(self, width, height, ratio, touch):
         modules = os.path.join(HERE, "node_modules", "puppeteer-core")
         if not os.path.isdir(modules):
             raise Unsupported("no puppeteer-core in %s: run scripts/setup.sh --web" % HERE)
+        self.touch = touch
         self.process = subprocess.Popen(["node", os.path.join(HERE, "firefox_driver.mjs"), str(width), str(height),
-                                         str(ratio)], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                                         str(ratio)] + (["touch"] if touch else []), stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
     def _call(self, op, **arguments):
         self.process.stdin.write(json.dumps(dict(arguments, op=op)) + "\n")
@@ -275,6 +288,9 @@ class Firefox(Engine):
 
     def set_ratio(self, ratio):
         self._call("ratio", value=ratio)
+
+    def set_viewport(self, width, height):
+        self._call("viewport", width=width, height=height)
 
     def hide(self):
         self._call("hide")
@@ -326,19 +342,21 @@ def virtual_display(width, height):
 
 
 @contextlib.contextmanager
-def launch(name, width=1280, height=900, ratio=1, throttled=False):
+def launch(name, width=1280, height=900, ratio=1, throttled=False, touch=False):
     """A browser of engine name with one page, a viewport of width by
     height CSS pixels at ratio device pixels to the CSS pixel. throttled:
     the timers of a hidden page slow down as in a user's browser (Chromium's
-    test flags stop that otherwise)."""
+    test flags stop that otherwise). touch: a touch screen, where the
+    engine's driver has one (engine.touch says)."""
     if name == "chromium":
         with chromium.browser(width, height, scale=ratio, throttled=throttled) as driver:
             engine = Chromium(driver)
-            if width < 500:
+            engine.touch = touch
+            if width < 500 or touch:
                 engine.set_viewport(width, height)
             yield engine
     elif name == "firefox":
-        engine = Firefox(width, height, ratio)
+        engine = Firefox(width, height, ratio, touch)
         try:
             engine.run("return 1")
             yield engine

@@ -4,12 +4,15 @@
 // {"value": ...} or {"error": "..."}. Coordinates are CSS pixels of the
 // viewport; screenshots are PNG of the viewport in device pixels.
 //
-//   node firefox_driver.mjs WIDTH HEIGHT RATIO
+//   node firefox_driver.mjs WIDTH HEIGHT RATIO [touch]
+//
+// With touch, clicks and drags are a finger's on a touch screen.
 import readline from 'node:readline';
 
 import puppeteer from 'puppeteer-core';
 
-const [width, height, ratio] = process.argv.slice(2).map(Number);
+let [width, height, ratio] = process.argv.slice(2, 5).map(Number);
+const touch = process.argv[5] === 'touch';
 
 const browser = await puppeteer.launch({
   browser: 'firefox',
@@ -25,7 +28,7 @@ const browser = await puppeteer.launch({
   },
 });
 let page = (await browser.pages())[0] || (await browser.newPage());
-await page.setViewport({width, height, deviceScaleFactor: ratio});
+await page.setViewport({width, height, deviceScaleFactor: ratio, hasTouch: touch});
 let other = null;
 
 // Named keys as puppeteer names them; anything else is typed as text.
@@ -55,8 +58,16 @@ const commands = {
   async run({script, args}) {
     return page.evaluate((body, list) => new Function(body).apply(window, list), script, args);
   },
-  async click({x, y}) { await page.mouse.click(x, y); },
+  async click({x, y}) { await (touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)); },
   async drag({from, to}) {
+    if (touch) {
+      await page.touchscreen.touchStart(from[0], from[1]);
+      for (let step = 1; step <= 5; ++step) {
+        await page.touchscreen.touchMove(from[0] + (to[0] - from[0]) * step / 5, from[1] + (to[1] - from[1]) * step / 5);
+      }
+      await page.touchscreen.touchEnd();
+      return;
+    }
     await page.mouse.move(from[0], from[1]);
     await page.mouse.down();
     await page.mouse.move(to[0], to[1], {steps: 5});
@@ -66,7 +77,14 @@ const commands = {
     for (const key of keys) await pressKey(key);
   },
   async screenshot() { return page.screenshot({encoding: 'base64', type: 'png'}); },
-  async ratio({value}) { await page.setViewport({width, height, deviceScaleFactor: value}); },
+  async ratio({value}) {
+    ratio = value;
+    await page.setViewport({width, height, deviceScaleFactor: ratio, hasTouch: touch});
+  },
+  async viewport(size) {
+    ({width, height} = size);
+    await page.setViewport({width, height, deviceScaleFactor: ratio, hasTouch: touch});
+  },
   // Another tab in front, and the page's own again.
   async hide() {
     other = await browser.newPage();
