@@ -36,8 +36,11 @@ echo "frame_clock.exe under Wine:"
 wine "$build/bench/frame_clock.exe"
 echo
 
+# Where the start button is, the Linux build's frame driver says.
+bash scripts/build.sh build --target wirecube-frames >/dev/null
+export WIRECUBE_FRAMES=$PWD/build/tools/wirecube-frames
 source scripts/xsession.sh
-source scripts/layout.sh
+source scripts/controls.sh
 work=$(mktemp -d)
 cleanup() {
   xsession_stop
