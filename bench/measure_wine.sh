@@ -38,8 +38,11 @@ wine() { cmake/run-on-wine.sh "$prefix" "$@"; }
 # the display goes.
 end_wine() { WINEPREFIX=$prefix /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true; }
 
+# Where the start button is, the Linux build's frame driver says.
+bash scripts/build.sh build --target wirecube-frames >/dev/null
+export WIRECUBE_FRAMES=$PWD/build/tools/wirecube-frames
 source scripts/xsession.sh
-source scripts/layout.sh
+source scripts/controls.sh
 work=$(mktemp -d)
 cleanup() {
   end_wine

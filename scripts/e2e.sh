@@ -17,8 +17,9 @@
 #   e2e_until S TEST...         until TEST holds, for at most S seconds
 #   check_frames_picture FILE STARTED  the drawing is wirecube-frames'
 #                               picture of as many ticks
-#   check_edges_one_pixel M D   the drawing 1:1 on the display's pixels
-#                               with the layout grown by M/D
+#   check_edges_one_pixel TEXT  the drawing 1:1 on the display's pixels
+#                               with the layout grown for text TEXT
+#                               pixels high
 #   activate WINDOW             activates WINDOW and waits until it has
 #                               the keyboard focus
 #   check_turning_behind DIALOG X Y  the cube turns on behind DIALOG,
@@ -30,11 +31,13 @@
 # Cases set E2E_CLEANUP to run more at exit, E2E_AFTER_EXIT to a check of
 # their own once the program has ended, and E2E_WAIT to how many seconds
 # each state of the screen is waited for (30 unless they say otherwise).
+# WIRECUBE_FRAMES names the frame driver that lays the window out (see
+# controls.sh) and draws the pictures check_frames_picture compares with.
 
 E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_WAIT=30
 source "$E2E_LIB_DIR/xsession.sh"
-source "$E2E_LIB_DIR/layout.sh"
+source "$E2E_LIB_DIR/controls.sh"
 
 # Client coordinates of the controls the cases press.
 read -r -a start_button < <(layout_centre Button2)
@@ -43,6 +46,7 @@ read -r -a axis_z < <(layout_item RadioGroup1 2)
 # The drawing's centre and the panel's top edge, where the image is seen.
 read -r panel_left panel_top _ _ < <(layout_bounds Panel1)
 read -r _ _ image_width image_height < <(layout_bounds Image1)
+[[ -n ${image_height:-} ]] || { echo "FAIL: the window's layout could not be read" >&2; exit 1; }
 centre_x=$((image_width / 2))
 centre_y=$((image_height / 2))
 
@@ -251,16 +255,17 @@ check_keyboard() {
 }
 
 # The drawing is not magnified, whatever the display's density: with the
-# layout grown by M/D (and centre_x, centre_y and panel_top set for it),
-# the cube started afresh turning about x, then about y, shows its edges
-# at ±125 on that axis 125 pixels either side of the drawing's centre,
-# each one display pixel wide. Magnified by 1.25, some would be two.
+# layout grown for text TEXT pixels high (and centre_x, centre_y and
+# panel_top set for it), the cube started afresh turning about x, then
+# about y, shows its edges at ±125 on that axis 125 pixels either side of
+# the drawing's centre, each one display pixel wide. Magnified by 1.25,
+# some would be two.
 check_edges_one_pixel() {
-  local m=$1 d=$2 axis item centre shot
+  local text=$1 axis item centre shot
   for axis in x y; do
     if [[ $axis == x ]]; then item=0 centre=$centre_x; else item=1 centre=$centre_y; fi
-    xsession_click "$window" $(layout_item RadioGroup1 "$item" "$m" "$d")
-    xsession_click "$window" $(layout_centre Button2 "$m" "$d")
+    xsession_click "$window" $(layout_item RadioGroup1 "$item" "$text")
+    xsession_click "$window" $(layout_centre Button2 "$text")
     shot=$(e2e_wait_for "$E2E_WAIT" "about_$axis" edges_one_pixel_at "$axis" "$centre") ||
       fail "turning about $axis, the edges lie at $(edge_lines "$axis" "$shot" | grep . || echo none), not at $((centre - 125)) and $((centre + 125)), one pixel wide"
   done

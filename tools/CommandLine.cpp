@@ -10,6 +10,7 @@
 
 #include "tools/FileNames.h"
 #include "tools/GifFile.h"
+#include "tools/LayoutListing.h"
 #include "tools/Quoting.h"
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -32,6 +33,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       options.Vertices = true;
       continue;
     }
+    if (argument == "--layout") {
+      options.Layout = true;
+      continue;
+    }
     // Options with a value take it as the next argument or after '='.
     std::string name = argument;
     std::optional<std::string> value;
@@ -39,7 +44,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       name = argument.substr(0, equals);
       value = argument.substr(equals + 1);
     }
-    if (name != "--script" && name != "--script-file" && name != "--png" && name != "--gif") {
+    if (name != "--script" && name != "--script-file" && name != "--png" && name != "--gif" &&
+        name != "--text-height") {
       if (argument.rfind("-", 0) == 0 && argument.size() > 1) {
         result.Error = "unknown option " + Quoted(argument) + "; see --help";
       } else {
@@ -54,6 +60,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return result;
       }
       value = arguments[++i];
+    }
+    if (name == "--text-height") {
+      result.Error = ReadTextHeight(*value, options.TextHeight);
+      if (result.Error) return result;
+      continue;
     }
     if (name == "--png" || name == "--gif") {
       bool& seen = name == "--png" ? sawPng : sawGif;
@@ -77,6 +88,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     options.Source = name == "--script" ? TFramesOptions::TSource::Text : TFramesOptions::TSource::File;
     options.Script = *value;
   }
+  result.Error = LayoutOptionsMistake(options);
   return result;
 }
 
@@ -160,6 +172,7 @@ std::string FramesHelpText() {
   // Said only where it applies: a build without a GIF library refuses --gif.
   const char* gifNote = CanWriteGif() ? "" : "                      This build cannot write GIF files.\n";
   return std::string(R"(Usage: wirecube-frames [--script TEXT | --script-file FILE] [OPTION]...
+  or:  wirecube-frames --layout [--text-height N]
 
 Runs wirecube's main window without a screen, plays a script of user actions
 on its controls and writes every frame the window draws, one record a line.
@@ -184,6 +197,11 @@ Options:
                       stream's name (/dev/stdout) is written as it is.
                       Neither FILE may be the script file, the file standard
                       output is redirected to, or the other FILE.
+  --layout            write where the window puts each control instead,
+                      and play no script (see Layout below)
+  --text-height N     with --layout: on a display whose text is N pixels
+                      high (1 to 1000), not 13 as on the display the
+                      window was designed for
   --version           print the version
   -h, --help          show this help
 
@@ -213,11 +231,24 @@ message (F = 1 to 20), one line per vertex I of the figure:
 Errors the program shows while the script runs are written to standard
 error as "wirecube-frames: error shown: TEXT".
 
+Layout, with --layout: one line a control, the window's client area
+first, then its controls in the order the window makes them, each radio
+item after its group:
+  NAME LEFT TOP WIDTH HEIGHT        in pixels of the client area, every
+                                    parent's offset added
+NAME is Form1 for the client area, the control's name (Image1, Panel1,
+Button2, RadioGroup1, ...) or GROUP.Items[I] for item I of radio group
+GROUP, counted from 0. The window grows its designed layout by the
+display's text height over 13, each value rounded to the nearest pixel:
+by 16/13 where text is 16 pixels high (at 120 dots per inch, say), by
+26/13 at twice the designed density.
+
 Exit status: 0 done, 1 internal error or output that could not be written
 (the run stops there), 2 a mistake in the command line or the script
 (nothing is written then).
 
-Example:
+Examples:
   wirecube-frames --script "axis Z; start; tick 10" --png cube.png
+  wirecube-frames --layout --text-height 16
 )";
 }

@@ -14,6 +14,10 @@ struct TFramesOptions {
   bool Vertices = false;
   std::string PngFile;  // empty: no picture
   std::string GifFile;  // empty: no animation
+  // List where the controls lie instead (LayoutListing.h), for a display
+  // whose text is TextHeight pixels high; empty: as the window was designed.
+  bool Layout = false;
+  std::optional<int> TextHeight;
   bool Help = false;
   bool Version = false;
 };

@@ -39,7 +39,8 @@ TEST(FramesCommandLine, HelpExplainsTheScriptAndTheRecords) {
   for (const char* topic :
        {"tick [N]", "background RRGGBB", "fill LEFT TOP RIGHT BOTTOM", "vert F I", "--png FILE", "--gif FILE", "--version",
         "keeps its mode", "a link is followed", "you may not write is refused", "(/dev/stdout) is written as it is",
-        "output is redirected to, or the other FILE"}) {
+        "output is redirected to, or the other FILE", "--layout [--text-height N]", "NAME LEFT TOP WIDTH HEIGHT",
+        "GROUP.Items[I]"}) {
     EXPECT_NE(run.Out.find(topic), std::string::npos) << topic;
   }
 }
@@ -90,7 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"TwoScripts", {"--script", "start", "--script-file", "other"}, "",
                      "give only one --script or --script-file"},
         BadInputCase{"ActionAsArgument", {"start"}, "",
-                     "unexpected argument \"start\"; the script goes in --script, --script-file or standard input"}),
+                     "unexpected argument \"start\"; the script goes in --script, --script-file or standard input"},
+        BadInputCase{"TextHeightWithoutLayout", {"--script", "start", "--text-height", "16"}, "",
+                     "option --text-height goes with --layout"},
+        BadInputCase{"LayoutWithAScript", {"--layout", "--script", "start"}, "",
+                     "--layout plays no script: it takes no --script, --script-file, --vertices, --png or --gif"},
+        BadInputCase{"LayoutWithAPicture", {"--layout", "--png", "a.png"}, "",
+                     "--layout plays no script: it takes no --script, --script-file, --vertices, --png or --gif"},
+        BadInputCase{"NoTextHeight", {"--layout", "--text-height", "0"}, "",
+                     "option --text-height needs a whole number of pixels from 1 to 1000"},
+        BadInputCase{"TextHeightNotANumber", {"--layout", "--text-height", "16px"}, "",
+                     "option --text-height needs a whole number of pixels from 1 to 1000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

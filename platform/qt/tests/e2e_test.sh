@@ -163,13 +163,13 @@ case_large_fonts() {
   export QT_FONT_DPI=120
   launch
   local size
-  read -r _ _ width height < <(layout_bounds Image1 16 13)
+  read -r _ _ width height < <(layout_bounds Image1 16)
   size=$(client_size)
   [[ $size == "${width}x${height}" ]] || fail "client area is $size, not ${width}x${height}"
   # The cube keeps its size and turns about the new centre.
   centre_x=$((width / 2)) centre_y=$((height / 2))
-  read -r _ panel_top _ _ < <(layout_bounds Panel1 16 13)
-  xsession_click "$window" $(layout_centre Button2 16 13)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 16)
+  xsession_click "$window" $(layout_centre Button2 16)
   e2e_wait_for "$E2E_WAIT" large cube_drawn >/dev/null || fail "no cube of its own size about the new centre"
   close_and_check_exit
 }
@@ -204,11 +204,11 @@ case_scaled() {
     *) fail "no scale factor $factor among the cases" ;;
   esac
   launch
-  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" 13)
-  read -r _ panel_top _ _ < <(layout_bounds Panel1 "$text" 13)
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text")
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 "$text")
   centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
-  check_edges_one_pixel "$text" 13
+  check_edges_one_pixel "$text"
   close_and_check_exit
 }
 
@@ -242,7 +242,7 @@ case_placement() {
   read -r x y w h < <(frame_geometry)
   # The first desktop's work area, "LEFT, TOP, WIDTH, HEIGHT, ...".
   read -r area_width area_height < <(xprop -root _NET_WORKAREA | awk -F' = ' '{ split($2, a, ", "); print a[3], a[4] }')
-  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" 13)
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text")
   # Sized as laid out at that density, the frame's corner is where the core put it.
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
   [[ "$x $y ${w}x$h" == "$left $top $((image_width + 10))x$((image_height + 28))" ]] ||

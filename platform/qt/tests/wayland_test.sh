@@ -303,12 +303,12 @@ case_background_colour() {
 # The drawing is not magnified (see check_edges_one_pixel).
 case_scaled() {
   scale=2 output_width=700
-  read -r _ _ image_width image_height < <(layout_bounds Image1 26 13)
-  read -r _ panel_top _ _ < <(layout_bounds Panel1 26 13)
+  read -r _ _ image_width image_height < <(layout_bounds Image1 26)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 26)
   centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
   weston_start
   launch
-  check_edges_one_pixel 26 13
+  check_edges_one_pixel 26
   check_client_area "at scale 2"
   close_and_check_exit
 }
