@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 case_name=$2
 factor=${3:-}
-source "$(dirname "$0")/../../../scripts/e2e.sh"
+source "$(dirname "$0")/../../../tests/e2e/e2e.sh"
 mark="wirecube-e2e-$$-$RANDOM"
 
 # The program with a mark in its environment that whatever it starts

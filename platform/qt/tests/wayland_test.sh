@@ -2,7 +2,7 @@
 # End-to-end tests on Wayland: the real program as a native Wayland client
 # of Weston, the reference compositor, which runs in a window of the
 # virtual X display; xdotool on that display reaches Weston's clients. The
-# shared steps (scripts/e2e.sh) see the program's client area where
+# shared steps (tests/e2e/e2e.sh) see the program's client area where
 # Weston's output shows it, and the program's requests and events
 # (WAYLAND_DEBUG) say what it told the compositor.
 #   wayland_test.sh PROGRAM CASE
@@ -16,7 +16,7 @@ if ! command -v weston >/dev/null; then
 fi
 # Room for Weston's output, whole, beside the window manager's frame.
 export XSESSION_SCREEN=1920x1600x24
-source "$(dirname "$0")/../../../scripts/e2e.sh"
+source "$(dirname "$0")/../../../tests/e2e/e2e.sh"
 
 # Weston's desktop in one colour the program never shows, without a panel,
 # so the program's window is what is not that colour.

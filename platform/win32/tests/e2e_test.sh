@@ -9,7 +9,7 @@ run_on_wine=$1
 prefix=$2
 program=$3
 case_name=$4
-source "$(dirname "$0")/../../../scripts/e2e.sh"
+source "$(dirname "$0")/../../../tests/e2e/e2e.sh"
 # Wine's own processes of this prefix would outlive the display.
 E2E_CLEANUP='WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null'
 # Wine starts and draws more slowly than a native program.

@@ -34,10 +34,10 @@
 # WIRECUBE_FRAMES names the frame driver that lays the window out (see
 # controls.sh) and draws the pictures check_frames_picture compares with.
 
-E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)
 E2E_WAIT=30
-source "$E2E_LIB_DIR/xsession.sh"
-source "$E2E_LIB_DIR/controls.sh"
+source "$E2E_SCRIPTS/xsession.sh"
+source "$E2E_SCRIPTS/controls.sh"
 
 # Client coordinates of the controls the cases press.
 read -r -a start_button < <(layout_centre Button2)
