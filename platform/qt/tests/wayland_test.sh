@@ -107,8 +107,12 @@ launch() {
     import -window "$1" png:- | convert png:- -crop "${image_width}x${image_height}+$client_x+$client_y" +repage "$2"
   }
   xsession_click() { xdotool mousemove --window "$1" $((client_x + $2)) $((client_y + $3)) click 1; }
-  env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
-    >"$work/stdout" 2>"$work/stderr" &
+  # Under LeakSanitizer the full unwinder records each allocation's whole
+  # stack: Mesa's driver, which Mesa's EGL unloads before the end, keeps
+  # memory that only the EGL frames below it can still name (see
+  # tests/lsan.supp). Without the sanitizer nothing reads the option.
+  env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0" "$program" >"$work/stdout" 2>"$work/stderr" &
   launcher=$! pid=$!
   local deadline=$((SECONDS + 60))
   until read -r frame_width frame_height frame_x frame_y < <(window_bounds) &&
