@@ -135,15 +135,48 @@ click_title_button() {
 }
 e2e_close_window() { click_title_button 0; }
 
-# Waits for the program to have asked the compositor for something
-# (its WAYLAND_DEBUG line).
-wait_for_request() {
-  local deadline=$((SECONDS + 30))
-  until grep -aq -- "$1" "$work/stderr"; do
+# Waits up to 30 s for TEST to hold of what the program and the compositor
+# said to each other (its WAYLAND_DEBUG lines); fails, saying WHAT did not
+# happen, if it does not, or if the program ends first.
+wait_until_said() {
+  local what=$1 deadline=$((SECONDS + 30))
+  shift
+  until "$@"; do
     kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -a 'error' "$work/stderr" | tail -n 2)"
-    ((SECONDS < deadline)) || fail "the program did not ask for $1 within 30 s"
+    ((SECONDS < deadline)) || fail "$what within 30 s"
     sleep 0.05
   done
+}
+said() { grep -aq -- "$1" "$work/stderr"; }
+wait_for_request() { wait_until_said "the program did not ask for $1" said "$1"; }
+
+# Whether Weston has given the keyboard focus (wl_keyboard.enter, not yet
+# left) to the surface of the program's window titled TITLE: the surface
+# its xdg_surface was made for, whose toplevel was given the title.
+has_keyboard() {
+  awk -v title="set_title(\"$1\")" '
+    match($0, /xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) && /get_xdg_surface\(/ {
+      split(substr($0, RSTART, RLENGTH - 1), p, ", "); surface_of[p[1]] = p[2]
+    }
+    match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+/) {
+      split(substr($0, RSTART, RLENGTH), p, /\.get_toplevel\(new id /); toplevel_surface[p[2]] = surface_of[p[1]]
+    }
+    index($0, title) && match($0, /xdg_toplevel@[0-9]+\.set_title\(/) { wanted = toplevel_surface[substr($0, RSTART, RLENGTH - 11)] }
+    match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) { focus = substr($0, RSTART, RLENGTH); sub(/.* /, "", focus) }
+    /wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
+    END { exit !(wanted != "" && focus == wanted) }' "$work/stderr"
+}
+
+# Keys reach the program through Weston's output, which must have the X
+# focus; Weston then gives them to the surface it has given the keyboard,
+# which it does some time after the window shows: a key sent before then
+# goes to the window that had the keyboard, or nowhere. So the program's
+# window titled TITLE ("=)", the main window, unless told) is waited for.
+#   activate WINDOW [TITLE]
+activate() {
+  xdotool windowactivate --sync "$output" 2>/dev/null || xdotool windowfocus --sync "$output"
+  e2e_until "$E2E_WAIT" has_focus "$output" || fail "Weston's output did not take the X keyboard focus within $E2E_WAIT s"
+  wait_until_said "the window \"${2:-=)}\" did not take Weston's keyboard focus" has_keyboard "${2:-=)}"
 }
 
 # The navy background covers the client area beside and above the panel,
@@ -200,8 +233,7 @@ case_background_colour() {
   start_spinning
   xsession_click "$window" "${background_button[@]}"
   park_pointer
-  wait_for_request 'set_title("Select Color")'
-  activate "$output"
+  activate "$output" "Select Color"
   xdotool key alt+h ctrl+a
   xdotool type "#208040"
   xdotool key Return
