@@ -106,7 +106,7 @@ launch() {
   xsession_shot() {
     import -window "$1" png:- | convert png:- -crop "${image_width}x${image_height}+$client_x+$client_y" +repage "$2"
   }
-  xsession_click() { xdotool mousemove --window "$1" $((client_x + $2)) $((client_y + $3)) click 1; }
+  xsession_click() { click_at $((client_x + $2)) $((client_y + $3)); }
   # Under LeakSanitizer the full unwinder records each allocation's whole
   # stack: Mesa's driver, which Mesa's EGL unloads before the end, keeps
   # memory that only the EGL frames below it can still name (see
@@ -130,10 +130,40 @@ launch() {
 # minimise from the right.
 click_title_button() {
   local from_right=$((8 + 9 + $1 * (18 + 5)))
-  xdotool mousemove --window "$output" $((frame_x + frame_width - from_right * scale)) $((frame_y + 15 * scale)) click 1
+  click_at $((frame_x + frame_width - from_right * scale)) $((frame_y + 15 * scale))
   park_pointer
 }
 e2e_close_window() { click_title_button 0; }
+
+# Clicks at X, Y of Weston's output, which is X - frame_x, Y - frame_y of
+# the program's window (over the scale, in its surface's coordinates).
+# Weston hands the program the pointer's moves and buttons as events in
+# turn, and Qt takes a press where it was last told the pointer is: the
+# press waits until the program has been told the pointer is there
+# (wl_pointer.enter or motion, within a pixel). Then the click is waited
+# for until the program has been told of the release: whatever comes next
+# (the pointer parked, the program's end awaited) follows a click that
+# reached the program.
+click_at() {
+  local x=$1 y=$2 releases
+  xdotool mousemove --window "$output" "$x" "$y"
+  wait_until_said "the program was not told of the pointer at $x, $y of Weston's output" \
+    pointer_seen_at "$(((x - frame_x) / scale))" "$(((y - frame_y) / scale))"
+  releases=$(button_releases)
+  xdotool click 1
+  e2e_until 30 released_since "$releases" || fail "the program was not told of the click at $x, $y within 30 s"
+}
+# Whether the program was last told of the pointer within a pixel of X, Y
+# of one of its surfaces (not that it left).
+pointer_seen_at() {
+  grep -a 'wl_pointer@[0-9]*\.\(enter\|motion\|leave\)(' "$work/stderr" | tail -n 1 |
+    awk -v x="$1" -v y="$2" '!/\.leave\(/ { gsub(/[(),]/, " "); found = ($(NF - 1) - x) ^ 2 <= 1 && ($NF - y) ^ 2 <= 1 }
+      END { exit !found }'
+}
+# How many releases of the left button (BTN_LEFT, 272) the program was told of.
+button_releases() { grep -ac 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 0)' "$work/stderr" || true; }
+# The program may end on the click: what it was told stays in its log.
+released_since() { (($(button_releases) > $1)); }
 
 # Waits up to 30 s for TEST to hold of what the program and the compositor
 # said to each other (its WAYLAND_DEBUG lines); fails, saying WHAT did not
