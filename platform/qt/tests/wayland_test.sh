@@ -27,6 +27,9 @@ output_width=1000 output_height=760 scale=1
 weston_start() {
   export XDG_RUNTIME_DIR=$work/runtime
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  # No key repeats: Qt repeats a key itself once it has been down for
+  # Weston's repeat delay, and on a busy machine the release of a key the
+  # test pressed can come later than that.
   cat >"$work/weston.ini" <<INI
 [core]
 idle-time=0
@@ -38,6 +41,8 @@ animation=none
 close-animation=none
 startup-animation=none
 focus-animation=none
+[keyboard]
+repeat-rate=0
 INI
   socket=wirecube-$$
   weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --socket="$socket" --idle-time=0 \
