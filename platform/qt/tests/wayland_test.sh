@@ -324,9 +324,9 @@ case_colour_dialog_maximise() {
   wait_for_request "set_maximized()"
   # A click in the dialog, clear of its controls (in its margin), which a
   # dialog held maximised at its fixed size would answer with a frame.
-  xdotool mousemove --window "$output" $((frame_x + 5)) $((frame_y + frame_height / 2)) click 1
+  click_at $((frame_x + 5)) $((frame_y + frame_height / 2))
   park_pointer
-  activate "$output"
+  activate "$output" "Select Color"
   xdotool key alt+h ctrl+a
   xdotool type "#208040"
   xdotool key Return
