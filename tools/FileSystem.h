@@ -44,11 +44,13 @@ bool OpenTarget(const std::filesystem::path& target, TTarget& found, std::string
 enum class TCreated { Made, Taken, Failed };
 
 // Makes a file for writing under name, only where nothing is: not even a
-// link (Taken, with the system's reason). A private file is its owner's alone; another gets what the
-// system gives new files (on POSIX systems, what the umask leaves).
-TCreated CreateExclusive(const std::filesystem::path& name, bool isPrivate, TFileHandle& file, std::string& error);
+// link (Taken, with the system's reason). It is its owner's alone until
+// CopyMode gives it its mode.
+TCreated CreateExclusive(const std::filesystem::path& name, TFileHandle& file, std::string& error);
 
 bool WriteAll(TFileHandle file, std::string_view bytes, std::string& error);
+// What the system gives a new file (on POSIX systems, what the umask leaves).
+TFileMode NewFileMode();
 // Gives an open file what it keeps of the file it will replace.
 bool CopyMode(TFileHandle file, const TFileMode& mode, std::string& error);
 // Returns once the contents are on the disk.
@@ -60,11 +62,6 @@ bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& 
 void RemoveFile(const std::filesystem::path& name);
 // Makes a rename in folder last (on Windows the move itself writes through).
 void SyncFolder(const std::filesystem::path& folder);
-
-// Whether a name is short enough for its folder, as the system counts
-// (bytes on POSIX systems, UTF-16 units on Windows); false with the
-// system's reason if not.
-bool NameFits(const std::filesystem::path& name, std::string& error);
 
 // A file as the system tells files apart, by whatever name it is reached:
 // its volume and its index there. Where the system will not tell the volume

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
@@ -102,8 +101,8 @@ bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
   return true;
 }
 
-TCreated CreateExclusive(const fs::path& name, bool isPrivate, TFileHandle& file, std::string& error) {
-  file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, isPrivate ? 0600 : 0666);
+TCreated CreateExclusive(const fs::path& name, TFileHandle& file, std::string& error) {
+  file = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (file >= 0) return TCreated::Made;
   const bool taken = errno == EEXIST;
   Fail(error);
@@ -118,6 +117,13 @@ bool WriteAll(TFileHandle file, std::string_view bytes, std::string& error) {
     bytes.remove_prefix(static_cast<size_t>(written));
   }
   return true;
+}
+
+// The umask is read only by setting it: it is put straight back.
+TFileMode NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return {0666u & ~static_cast<std::uint32_t>(mask)};
 }
 
 bool CopyMode(TFileHandle file, const TFileMode& mode, std::string& error) {
@@ -139,12 +145,6 @@ void SyncFolder(const fs::path& folder) {
   if (file < 0) return;
   (void)::fsync(file);
   ::close(file);
-}
-
-bool NameFits(const fs::path& name, std::string& error) {
-  const long most = ::pathconf(FolderOf(name).c_str(), _PC_NAME_MAX);
-  const size_t room = most > 0 ? static_cast<size_t>(most) : NAME_MAX;
-  return name.filename().native().size() <= room || Fail(error, ENAMETOOLONG);
 }
 
 bool IdentifyFile(const fs::path& path, TFileIdentity& identity, bool& missing) {

@@ -20,9 +20,6 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // superuser): it then stays read-only.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-// The longest name in a folder, in UTF-16 units, on every file system
-// Windows writes.
-constexpr size_t kMaxNameLength = 255;
 
 bool Fail(std::string& error, DWORD code = GetLastError()) {
   error = ErrorText(code);
@@ -129,7 +126,7 @@ bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
 }
 
 // Shared for removal, as an interruption removes it while it is open.
-TCreated CreateExclusive(const fs::path& name, bool, TFileHandle& file, std::string& error) {
+TCreated CreateExclusive(const fs::path& name, TFileHandle& file, std::string& error) {
   const HANDLE made =
       CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   file = reinterpret_cast<TFileHandle>(made);
@@ -148,6 +145,9 @@ bool WriteAll(TFileHandle file, std::string_view bytes, std::string& error) {
   }
   return true;
 }
+
+// A new file's attributes are the system's own.
+TFileMode NewFileMode() { return {}; }
 
 // On the open file, which keeps its right to write even once read-only.
 bool CopyMode(TFileHandle file, const TFileMode& mode, std::string& error) {
@@ -172,10 +172,6 @@ void RemoveFile(const fs::path& name) {
 }
 
 void SyncFolder(const fs::path&) {}
-
-bool NameFits(const fs::path& name, std::string& error) {
-  return name.filename().native().size() <= kMaxNameLength || Fail(error, ERROR_FILENAME_EXCED_RANGE);
-}
 
 bool IdentifyHandle(HANDLE file, TFileIdentity& identity) {
   BY_HANDLE_FILE_INFORMATION information{};

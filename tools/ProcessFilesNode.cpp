@@ -1,6 +1,6 @@
-// This process among files where it is WebAssembly under node: Emscripten
-// gives every program the same id and cannot tell which file a standard
-// stream is, since those are node's own descriptors; node can.
+// A stream's file where the program is WebAssembly under node: Emscripten
+// cannot tell which file a standard stream is, since those are node's own
+// descriptors; node can.
 #include <emscripten.h>
 #include <sys/stat.h>
 
@@ -9,8 +9,6 @@
 namespace {
 
 // clang-format off
-EM_JS(double, NodeProcessId, (), { return process.pid; });
-
 // The device as Emscripten's stat gives it (cut to 32 bits) and the inode,
 // of a regular file only.
 EM_JS(int, NodeIdentifyDescriptor, (int descriptor, double* volume, double* index), {
@@ -27,8 +25,6 @@ EM_JS(int, NodeIdentifyDescriptor, (int descriptor, double* volume, double* inde
 // clang-format on
 
 }  // namespace
-
-std::string OwnProcessId() { return std::to_string(static_cast<long long>(NodeProcessId())); }
 
 bool IdentifyStream(std::FILE* stream, TFileIdentity& identity) {
   const int descriptor = fileno(stream);

@@ -1,11 +1,8 @@
-// This process among files on POSIX systems: its id, and a stream's file
-// by device and inode.
+// A stream's file on POSIX systems, by device and inode.
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "tools/ProcessFiles.h"
-
-std::string OwnProcessId() { return std::to_string(::getpid()); }
 
 bool IdentifyStream(std::FILE* stream, TFileIdentity& identity) {
   struct stat status {};

@@ -1,5 +1,4 @@
-// This process among files on Windows: its id, and a stream's file by
-// volume and index (or, where Wine will not tell the volume, by what stands
+// A stream's file on Windows, by volume and index (or, where Wine will not tell the volume, by what stands
 // in for it).
 #include <windows.h>
 
@@ -7,8 +6,6 @@
 
 #include "tools/ProcessFiles.h"
 #include "tools/WindowsFiles.h"
-
-std::string OwnProcessId() { return std::to_string(GetCurrentProcessId()); }
 
 bool IdentifyStream(std::FILE* stream, TFileIdentity& identity) {
   const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));

@@ -81,8 +81,8 @@ fi
 mkdir "$work/sync"
 cp "$work/old" "$work/sync/p.png"
 SYNC_SPY_LOG=$work/sync.log LD_PRELOAD=$spy "$exe" --script "start; tick" --png "$work/sync/p.png" >/dev/null 2>&1
-synced=$(grep -n "^fsync $work/sync/p.png.part-" "$work/sync.log" | cut -d: -f1)
-renamed=$(grep -n "^rename $work/sync/p.png.part-[0-9]* $work/sync/p.png$" "$work/sync.log" | cut -d: -f1)
+synced=$(grep -n "^fsync $work/sync/.wirecube-" "$work/sync.log" | cut -d: -f1)
+renamed=$(grep -n "^rename $work/sync/.wirecube-[a-z0-9]* $work/sync/p.png$" "$work/sync.log" | cut -d: -f1)
 [[ -n $synced && -n $renamed ]] && ((synced < renamed)) || fail "synced before the rename: $(cat "$work/sync.log")"
 
 ((failed == 0)) && echo "PASS: the files the driver writes"

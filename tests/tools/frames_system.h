@@ -73,9 +73,6 @@ class THeldFrames {
 // A stream whose reader has gone, as `| head` leaves it once head is done.
 std::FILE* PipeWithoutReader();
 
-// This process's id, as the names of its unfinished output files carry it.
-std::string ThisProcessId();
-
 // The folder this system gives a test process for its temporary files,
 // ending in its separator: the test's TMPDIR (TEMP on Windows).
 std::string SystemTempFolder();
@@ -85,6 +82,24 @@ bool ReplacesOpenFiles();
 
 // How the system says that a name is too long for its folder.
 const char* NameTooLong();
+
+// Whether err is the one line the driver writes of a failure:
+// "wirecube-frames: ", what failed, ": " and the system's reason. That is
+// the C library's text on POSIX systems, typed by the test; on Windows it
+// is the system's own message, whatever its words, on that one line.
+inline ::testing::AssertionResult SaysFailure(const std::string& err, const std::string& what,
+                                              const std::string& posixReason) {
+  const std::string start = "wirecube-frames: " + what + ": ";
+#ifdef _WIN32
+  (void)posixReason;
+  const bool said = err.size() > start.size() + 1 && err.compare(0, start.size(), start) == 0 && err.back() == '\n' &&
+                    err.find('\n') == err.size() - 1 && err.find('\r') == std::string::npos;
+#else
+  const bool said = err == start + posixReason + "\n";
+#endif
+  if (said) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "said: " << err;
+}
 
 // A mode a file may have, as this system gives files modes: permission
 // bits on POSIX systems, attributes on Windows.

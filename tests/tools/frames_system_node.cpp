@@ -31,8 +31,6 @@ void THeldFrames::Interrupt(const TInterruption&) {}
 std::FILE* PipeWithoutReader() { return nullptr; }
 
 // Node's own id: Emscripten's is one made-up number for every program.
-std::string ThisProcessId() { return std::to_string(static_cast<long long>(EM_ASM_DOUBLE({ return process.pid; }))); }
-
 // A WebAssembly program sees an environment of Emscripten's making, not
 // node's: TMPDIR is read from node itself.
 std::string SystemTempFolder() {

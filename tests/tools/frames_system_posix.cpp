@@ -154,8 +154,6 @@ std::FILE* PipeWithoutReader() {
   return ::fdopen(ends[1], "wb");
 }
 
-std::string ThisProcessId() { return std::to_string(::getpid()); }
-
 std::string SystemTempFolder() { return ::testing::TempDir(); }
 
 bool ReplacesOpenFiles() { return true; }

@@ -173,8 +173,6 @@ std::FILE* PipeWithoutReader() {
   return _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(write), _O_WRONLY | _O_BINARY), "wb");
 }
 
-std::string ThisProcessId() { return std::to_string(GetCurrentProcessId()); }
-
 std::string SystemTempFolder() { return ::testing::TempDir(); }
 
 bool ReplacesOpenFiles() { return false; }
