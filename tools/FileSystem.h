@@ -25,7 +25,7 @@ enum class TTargetKind {
   Missing,    // nothing yet
   Directory,  // never written
   File,       // a regular file, to be replaced whole
-  InPlace,    // a device, a pipe, a socket, or a descriptor of this process
+  InPlace,    // anything but a regular file, or a standard stream of this process
 };
 
 struct TTarget {
@@ -37,8 +37,7 @@ struct TTarget {
 
 // Looks at target (its links followed already) and opens it as writing it
 // in place would, so that a file the user may not write is refused as
-// such. Only an InPlace target is left open; a FIFO is opened as any
-// program opens one, waiting for a reader.
+// such. Only an InPlace target is left open.
 bool OpenTarget(const std::filesystem::path& target, TTarget& found, std::string& error);
 
 enum class TCreated { Made, Taken, Failed };
@@ -85,9 +84,9 @@ struct TFileIdentity {
 // told, and then missing says whether nothing is there.
 bool IdentifyFile(const std::filesystem::path& path, TFileIdentity& identity, bool& missing);
 
-// Whether a name (its links followed) stands for one of this process's own
-// descriptors or standard streams (/dev/stdout, /dev/fd/N), which are
-// written in place through the descriptor.
+// Whether a name (its links followed) stands for one of this process's
+// standard streams (/dev/stdout, /dev/fd/1), which are written in place
+// through the stream's descriptor.
 bool NamesOwnDescriptor(const std::filesystem::path& target);
 
 // A name in a folder as the system compares names (Windows ignores case).

@@ -11,7 +11,6 @@
 
 #include "tools/FileNames.h"
 #include "tools/FileSystem.h"
-#include "tools/InPlaceWrites.h"
 
 namespace fs = std::filesystem;
 
@@ -29,21 +28,19 @@ bool SameStatus(const struct stat& one, const struct stat& other) {
   return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-// The descriptor a name stands for when it is one of this process's own:
-// a link in /proc/self/fd, where /dev/stdout and /dev/fd/N lead. Such a
-// name is written through the descriptor itself, as a shell writes
-// "> /dev/stdout": opened anew it would name no file at all for a pipe or a
-// socket, and for a file it would be read from its start and replaced under
-// the descriptor, losing what the descriptor wrote. The number may be of
-// no open descriptor. -1 for any other name.
+// The standard stream a name stands for (/dev/stdout leads to
+// /proc/self/fd/1): such a name is written through the descriptor itself,
+// as a shell writes "> /dev/stdout". Opened anew it would name no file at
+// all for a socket, and for a file it would be replaced under the
+// descriptor, losing what the descriptor wrote. -1 for any other name.
 int OwnDescriptor(const fs::path& name) {
   const std::string number = name.filename().string();
-  if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) return -1;
+  if (number != "0" && number != "1" && number != "2") return -1;
   struct stat folder {};
   if (::stat(FolderOf(name).c_str(), &folder) != 0) return -1;
   for (const char* own : {"/proc/self/fd", "/proc/thread-self/fd"}) {
     struct stat descriptors {};
-    if (::stat(own, &descriptors) == 0 && SameStatus(descriptors, folder)) return std::stoi(number);
+    if (::stat(own, &descriptors) == 0 && SameStatus(descriptors, folder)) return number[0] - '0';
   }
   return -1;
 }
@@ -90,7 +87,6 @@ bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
     return false;
   }
   if (!S_ISREG(status.st_mode)) {
-    WriteWithoutOffset(file);
     found.Kind = TTargetKind::InPlace;
     found.Handle = file;
     return true;

@@ -32,13 +32,13 @@ HANDLE HandleOf(TFileHandle file) { return reinterpret_cast<HANDLE>(file); }
 // (/dev/stdout, /dev/fd/1, /proc/self/fd/1), as a Linux shell gives a
 // program under Wine: Wine would open its own Linux descriptors under those
 // names, which it has pointed at /dev/null. The handle, or
-// INVALID_HANDLE_VALUE for a number that is no standard stream's; nullptr
-// for any other name.
+// INVALID_HANDLE_VALUE for a stream the program has not; nullptr for any
+// other name.
 HANDLE StandardStreamNamed(const fs::path& path) {
   static constexpr const wchar_t* kNames[] = {L"/dev/stdin", L"/dev/stdout", L"/dev/stderr"};
   const auto stream = [](int number) {
     static constexpr DWORD kStreams[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
-    const HANDLE handle = number < 3 ? GetStdHandle(kStreams[number]) : nullptr;
+    const HANDLE handle = GetStdHandle(kStreams[number]);
     return handle != nullptr ? handle : INVALID_HANDLE_VALUE;
   };
   const std::wstring name = path.generic_wstring();
@@ -47,8 +47,7 @@ HANDLE StandardStreamNamed(const fs::path& path) {
   }
   for (const std::wstring folder : {L"/dev/fd/", L"/proc/self/fd/"}) {
     const std::wstring number = name.substr(0, folder.size()) == folder ? name.substr(folder.size()) : L"";
-    if (number.empty() || number.size() > 9 || number.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
-    return stream(std::stoi(number));
+    if (number == L"0" || number == L"1" || number == L"2") return stream(number[0] - L'0');
   }
   return nullptr;
 }

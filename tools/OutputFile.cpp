@@ -18,7 +18,7 @@ namespace {
 // Names tried for the new contents before giving up.
 constexpr int kAttempts = 100;
 
-// A device, a pipe, a socket or a descriptor of this process: nothing to
+// Not a regular file, or a standard stream of this process: nothing to
 // replace. What the program's own streams hold goes out first, since the
 // target may be one of them.
 bool WriteInPlace(const TTarget& target, std::string_view bytes, std::string& error) {
