@@ -1,7 +1,7 @@
 // What the frame driver asks of the system's files, one source file a
 // system: the steps that the output-file policy (OutputFile.cpp) and the
 // checks on names (FileNames.cpp) are made of. Each one that fails says the
-// system's reason, in the words Linux's C library uses.
+// system's reason, in the system's own words.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,5 @@
 // shows. False if it cannot be written; WriteFailure() then says why.
 bool WriteText(std::FILE* stream, std::string_view text);
 
-// Why the last write to a stream failed, as the C library says it on Linux
-// ("Broken pipe" where the reader has gone).
+// Why the last write to a stream failed, in the system's words.
 std::string WriteFailure();

@@ -1,5 +1,5 @@
 // Text on Windows: a console takes UTF-16 characters, a file or a pipe the
-// UTF-8 bytes; and the reasons the C runtime gives made those of Linux.
+// UTF-8 bytes; and the system's reason for a write that failed.
 #include <windows.h>
 #include <io.h>
 
@@ -42,13 +42,10 @@ bool WriteText(std::FILE* stream, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
 }
 
-// The C runtime's reason, where it has one: a console write leaves only
-// the system's.
+// The system's reason: the C runtime's own would call a pipe whose reader
+// has gone (ERROR_NO_DATA) an invalid argument.
 std::string WriteFailure() {
   const DWORD code = GetLastError();
-  // A pipe whose reader has gone fails with ERROR_NO_DATA, which the C
-  // runtime calls EINVAL.
-  if (errno == EINVAL && (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE)) return ErrorText(code);
-  if (errno != 0) return std::strerror(errno);
-  return code != 0 ? ErrorText(code) : "write failed";
+  if (code != 0) return ErrorText(code);
+  return errno != 0 ? std::strerror(errno) : "write failed";
 }

@@ -1,6 +1,5 @@
-// Windows error codes said as Linux's C library says them, so that a
-// message reads the same on every system ("No such file or directory",
-// "Broken pipe").
+// A Windows error code in the system's own words (FormatMessage), on one
+// line, in the language of the user's system.
 #pragma once
 
 #include <windows.h>

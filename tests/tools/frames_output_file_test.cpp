@@ -125,7 +125,7 @@ TEST(FramesOutputFile, AFileTheUserMayNotWriteIsRefusedAsWritingInPlaceWouldBe) 
     EXPECT_TRUE(IsPng(file));
   } else {
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(file) + ": Permission denied\n");
+    EXPECT_TRUE(SaysFailure(run.Err, "cannot write " + Quoted(file), "Permission denied"));
     EXPECT_TRUE(ReadFile(file) == kOld) << "the old file was changed";
   }
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
@@ -144,7 +144,7 @@ TEST(FramesOutputFile, AnOutputInAMissingFolderIsRefusedBeforeTheScriptPlays) {
     const std::string file = (folder / "missing") + "/shot";
     const TFramesRun run = RunFrames({"--script", "start; tick 3", option, file});
     EXPECT_EQ(run.Status, 1) << option;
-    EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(file) + ": No such file or directory\n") << option;
+    EXPECT_TRUE(SaysFailure(run.Err, "cannot write " + Quoted(file), "No such file or directory")) << option;
     EXPECT_EQ(run.Out, "") << option << ": the script played";
     EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << option;
   }
@@ -187,7 +187,7 @@ TEST(FramesOutputFile, AWriteThatFailsPartWayLeavesTheOldFile) {
     run = RunFrames({"--script", "start; tick", "--png", file});
   }
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(file) + ": " + TPartWayFailure::Reason() + "\n");
+  EXPECT_TRUE(SaysFailure(run.Err, "cannot write " + Quoted(file), TPartWayFailure::Reason()));
   EXPECT_TRUE(ReadFile(file) == kOld) << "the old file was changed";
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
 }

@@ -80,7 +80,8 @@ std::string SystemTempFolder();
 // Whether the system lets a file that another stream has open be replaced.
 bool ReplacesOpenFiles();
 
-// How the system says that a name is too long for its folder.
+// How the C library says that a name is too long for its folder (on
+// Windows, where the system's own words are taken as they are, empty).
 const char* NameTooLong();
 
 // Whether err is the one line the driver writes of a failure:
@@ -131,7 +132,8 @@ class TPartWayFailure {
   TPartWayFailure(const TPartWayFailure&) = delete;
   TPartWayFailure& operator=(const TPartWayFailure&) = delete;
 
-  // What the system says of the failure.
+  // What the C library says of the failure (on Windows, empty: see
+  // NameTooLong).
   static const char* Reason();
 
  private:

@@ -177,8 +177,8 @@ std::string SystemTempFolder() { return ::testing::TempDir(); }
 
 bool ReplacesOpenFiles() { return false; }
 
-// In Linux's words, as every Windows error the driver passes on.
-const char* NameTooLong() { return "File name too long"; }
+// Windows says it in its own words, which SaysFailure takes as they are.
+const char* NameTooLong() { return ""; }
 
 const char* WhyNoUmask() { return "Windows gives new files no mode from a mask"; }
 
@@ -199,4 +199,4 @@ TPartWayFailure::~TPartWayFailure() {
   if (State->File != INVALID_HANDLE_VALUE) CloseHandle(State->File);
 }
 
-const char* TPartWayFailure::Reason() { return "Permission denied"; }
+const char* TPartWayFailure::Reason() { return ""; }
