@@ -9,7 +9,7 @@
 #include "tools/CommandLine.h"
 #include "tools/FramePlayer.h"
 #include "tools/FrameScript.h"
-#include "tools/TextOutput.h"
+#include "tools/System.h"
 
 namespace {
 

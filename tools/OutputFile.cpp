@@ -7,9 +7,8 @@
 #include <random>
 
 #include "tools/FileNames.h"
-#include "tools/FileSystem.h"
-#include "tools/Interruptions.h"
 #include "tools/ReplaceHook.h"
+#include "tools/System.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +29,22 @@ bool WriteInPlace(const TTarget& target, std::string_view bytes, std::string& er
     written = false;
   }
   return written;
+}
+
+// Gives a file the place it takes among those an interruption removes; -1
+// if none is free. Only while interruptions are held.
+int MarkUnfinished(const fs::path& file) {
+  for (int place = 0; place < kMostUnfinished; ++place) {
+    if (UnfinishedFiles[place] == nullptr) {
+      UnfinishedFiles[place] = file.c_str();
+      return place;
+    }
+  }
+  return -1;
+}
+
+void UnmarkUnfinished(int place) {
+  if (place >= 0) UnfinishedFiles[place] = nullptr;
 }
 
 // The letters a temporary name is made of: safe in every file system's names.

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/FileSystem.h"
+#include "tools/System.h"
 
 // A file the user named (UTF-8), opened before anything is made for it so
 // that one that cannot be written is refused at once. A regular file, or

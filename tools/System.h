@@ -1,13 +1,64 @@
-// What the frame driver asks of the system's files, one source file a
-// system: the steps that the output-file policy (OutputFile.cpp) and the
-// checks on names (FileNames.cpp) are made of. Each one that fails says the
-// system's reason, in the system's own words.
+// What the frame driver asks of the system where systems really differ:
+// its arguments, its standard streams, ending it from outside, and files.
+// One source file a system: SystemPosix.cpp (Linux, and WebAssembly under
+// node, through Emscripten's POSIX layer) and SystemWindows.cpp. Each step
+// that fails says the system's reason, in the system's own words. The
+// output-file policy (OutputFile.cpp) and the checks on names
+// (FileNames.cpp) are made of these steps.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// --- The process
+
+// The arguments after the program's name, as UTF-8, from main's own (which
+// on Windows have been through the ANSI code page).
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+// Once, before anything is read or written: the standard streams carry
+// bytes as they are (no CRLF on Windows), and a reader that stops reading
+// or a file that may grow no larger is a write that fails, not the end of
+// the program.
+void PrepareStandardStreams();
+
+// Writes UTF-8 text and flushes it: as its bytes, except to a Windows
+// console, which is given the characters themselves so that Cyrillic
+// shows. False if it cannot be written; WriteFailure() then says why.
+bool WriteText(std::FILE* stream, std::string_view text);
+std::string WriteFailure();
+
+// --- Ending it from outside
+
+// What ends the program from outside (SIGTERM, SIGINT or SIGHUP on POSIX
+// systems; Ctrl+C, Ctrl+Break or the console closed on Windows) removes
+// the unfinished output files, and the program then ends as the
+// interruption would have ended it. Once, at start.
+void RemoveUnfinishedFilesOnInterruption();
+
+// Interruptions wait while one of these lives: around making a file and
+// marking it unfinished, and around its replacing the old file and its
+// unmarking, so that no interruption leaves the file behind or removes it
+// once it is complete. Not nested.
+class TInterruptionsHeld {
+ public:
+  TInterruptionsHeld();
+  ~TInterruptionsHeld();
+  TInterruptionsHeld(const TInterruptionsHeld&) = delete;
+  TInterruptionsHeld& operator=(const TInterruptionsHeld&) = delete;
+};
+
+// The files an interruption removes (the picture's and the animation's at
+// most), as the system names them; null where there is none. Changed only
+// while interruptions are held.
+constexpr int kMostUnfinished = 2;
+extern const std::filesystem::path::value_type* volatile UnfinishedFiles[kMostUnfinished];
+
+// --- Files
 
 // A file open for writing: a descriptor or a handle.
 using TFileHandle = std::intptr_t;
@@ -32,7 +83,7 @@ struct TTarget {
   TTargetKind Kind = TTargetKind::Missing;
   TFileMode Mode;                // of a File
   TFileHandle Handle = kNoFile;  // of an InPlace target, open for writing
-  bool Borrowed = false;         // the handle is one this process had open
+  bool Borrowed = false;         // the handle is a standard stream's
 };
 
 // Looks at target (its links followed already) and opens it as writing it
@@ -83,6 +134,9 @@ struct TFileIdentity {
 // The file or folder path names, through links; false if it cannot be
 // told, and then missing says whether nothing is there.
 bool IdentifyFile(const std::filesystem::path& path, TFileIdentity& identity, bool& missing);
+// The regular file on disk that stream reads or writes; false for anything
+// else (a terminal, a pipe) or where it cannot be told.
+bool IdentifyStream(std::FILE* stream, TFileIdentity& identity);
 
 // Whether a name (its links followed) stands for one of this process's
 // standard streams (/dev/stdout, /dev/fd/1), which are written in place

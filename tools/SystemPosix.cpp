@@ -1,6 +1,9 @@
-// Files on POSIX systems: links read one at a time, files told apart by
-// device and inode, and this process's own descriptors written as they are.
+// What differs on POSIX systems (Linux, and WebAssembly under node through
+// Emscripten's POSIX layer): arguments and standard streams as bytes,
+// signals, links read one at a time, files told apart by device and inode,
+// and the standard streams written as they are.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,12 +12,39 @@
 #include <cstring>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "tools/FileNames.h"
-#include "tools/FileSystem.h"
+#include "tools/System.h"
 
 namespace fs = std::filesystem;
 
+const fs::path::value_type* volatile UnfinishedFiles[kMostUnfinished] = {};
+
 namespace {
+
+// The interruptions that remove the unfinished files.
+constexpr int kInterruptions[] = {SIGTERM, SIGINT, SIGHUP};
+
+sigset_t HeldBefore;
+
+sigset_t InterruptionSet() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int signal : kInterruptions) sigaddset(&set, signal);
+  return set;
+}
+
+// The handler is reset to the default as it starts, and the signal raised
+// again waits until it returns: it then ends the program as it would have.
+extern "C" void OnInterruption(int signal) {
+  for (const char* file : UnfinishedFiles) {
+    if (file != nullptr) ::unlink(file);
+  }
+  ::raise(signal);
+}
 
 // As many links as the system itself follows in one name.
 constexpr int kMaxLinks = 40;
@@ -157,3 +187,72 @@ bool IdentifyFile(const fs::path& path, TFileIdentity& identity, bool& missing) 
 bool NamesOwnDescriptor(const fs::path& target) { return OwnDescriptor(target) >= 0; }
 
 fs::path::string_type ComparableName(const fs::path& name) { return name.native(); }
+
+#ifdef __EMSCRIPTEN__
+// Emscripten's standard streams are node's own descriptors, which its stat
+// cannot see through: node tells the device (cut to 32 bits, as
+// Emscripten's stat gives it) and the inode of a regular file.
+// clang-format off
+EM_JS(int, NodeIdentifyDescriptor, (int descriptor, double* volume, double* index), {
+  try {
+    const status = require("fs").fstatSync(descriptor);
+    if (!status.isFile()) return 0;
+    HEAPF64[volume >> 3] = status.dev >>> 0;
+    HEAPF64[index >> 3] = status.ino;
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+// clang-format on
+#endif
+
+bool IdentifyStream(std::FILE* stream, TFileIdentity& identity) {
+#ifdef __EMSCRIPTEN__
+  if (fileno(stream) <= 2) {
+    double volume = 0;
+    double index = 0;
+    if (NodeIdentifyDescriptor(fileno(stream), &volume, &index) == 0) return false;
+    identity = {static_cast<std::uint64_t>(volume), static_cast<std::uint64_t>(index)};
+    return true;
+  }
+#endif
+  struct stat status {};
+  if (::fstat(fileno(stream), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  identity = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
+  return true;
+}
+
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+// A reader that stops reading, or a file past the size limit, is an output
+// that cannot be written: the driver says so and ends with status 1, rather
+// than dying of SIGPIPE or SIGXFSZ (and leaving its unfinished file behind).
+void PrepareStandardStreams() {
+  ::signal(SIGPIPE, SIG_IGN);
+  ::signal(SIGXFSZ, SIG_IGN);
+}
+
+bool WriteText(std::FILE* stream, std::string_view text) {
+  errno = 0;
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+}
+
+std::string WriteFailure() { return errno != 0 ? std::strerror(errno) : "write failed"; }
+
+void RemoveUnfinishedFilesOnInterruption() {
+  struct sigaction action {};
+  action.sa_handler = OnInterruption;
+  action.sa_mask = InterruptionSet();
+  action.sa_flags = SA_RESETHAND;
+  for (const int signal : kInterruptions) ::sigaction(signal, &action, nullptr);
+}
+
+TInterruptionsHeld::TInterruptionsHeld() {
+  const sigset_t set = InterruptionSet();
+  ::pthread_sigmask(SIG_BLOCK, &set, &HeldBefore);
+}
+
+TInterruptionsHeld::~TInterruptionsHeld() { ::pthread_sigmask(SIG_SETMASK, &HeldBefore, nullptr); }
