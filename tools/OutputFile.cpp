@@ -7,7 +7,6 @@
 #include <random>
 
 #include "tools/FileNames.h"
-#include "tools/ReplaceHook.h"
 #include "tools/System.h"
 
 namespace fs = std::filesystem;
@@ -153,7 +152,6 @@ bool TOutputFile::Finish(std::string& error) {
     error = closing;
   }
   File = kNoFile;
-  if (done) AboutToReplace(Utf8FromPath(Part));
   {
     const TInterruptionsHeld held;
     done = done && RenameOver(Part, Target, error);

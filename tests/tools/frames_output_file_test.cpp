@@ -192,7 +192,7 @@ TEST(FramesOutputFile, AWriteThatFailsPartWayLeavesTheOldFile) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
 }
 
-// Ended from outside while the new contents lie complete beside the old
+// Ended from outside while it plays, its new contents begun beside the old
 // file: the unfinished file goes, the old one stays byte for byte, and the
 // program ends as the interruption ends a program.
 class FramesInterruptedWrite : public ::testing::TestWithParam<std::tuple<TInterruption, std::string>> {};
@@ -203,12 +203,12 @@ TEST_P(FramesInterruptedWrite, RemovesTheUnfinishedFileAndEndsAsTheInterruptionW
   if (option == "--gif" && !CanWriteGif()) GTEST_SKIP() << "this build writes no GIF files";
   const TTestFolder folder;
   WriteFile(folder / "picture", kOld);
-  THeldFrames held({"--script", "axis ZYX; start; tick 5", option, "picture"}, folder.Name());
-  ASSERT_TRUE(held.WaitUntilHeld());
+  TPlayingFrames playing({"--script", "axis ZYX; start; tick 864000", option, "picture"}, folder.Name());
+  ASSERT_TRUE(playing.WaitUntilPlaying());
   const std::vector<std::string> during = folder.Names();
   ASSERT_EQ(during.size(), 2u);
-  held.Interrupt(interruption);
-  EXPECT_TRUE(held.EndedBy(interruption));
+  playing.Interrupt(interruption);
+  EXPECT_TRUE(playing.EndedBy(interruption));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture"});
   EXPECT_TRUE(ReadFile(folder / "picture") == kOld) << "the old file was changed";
 }

@@ -48,18 +48,18 @@ struct TInterruption {
 std::vector<TInterruption> Interruptions();
 inline void PrintTo(const TInterruption& interruption, std::ostream* os) { *os << interruption.Name; }
 
-// The build of wirecube-frames that stops just before the new contents of
-// an output file replace the old ones (see tools/ReplaceHook.h), run in
-// folder until the test interrupts it.
-class THeldFrames {
+// The built wirecube-frames run in folder, its trace and its standard error
+// in one pipe, until the test interrupts it.
+class TPlayingFrames {
  public:
-  THeldFrames(const std::vector<std::string>& arguments, const std::string& folder);
-  ~THeldFrames();
-  THeldFrames(const THeldFrames&) = delete;
-  THeldFrames& operator=(const THeldFrames&) = delete;
+  TPlayingFrames(const std::vector<std::string>& arguments, const std::string& folder);
+  ~TPlayingFrames();
+  TPlayingFrames(const TPlayingFrames&) = delete;
+  TPlayingFrames& operator=(const TPlayingFrames&) = delete;
 
-  // Waits for it to stop there; a failure if it ended first.
-  ::testing::AssertionResult WaitUntilHeld();
+  // Waits until it has traced its first frame, which it does only once its
+  // outputs are open; a failure if it ended first.
+  ::testing::AssertionResult WaitUntilPlaying();
   void Interrupt(const TInterruption& interruption);
   // Waits for it to end, and says whether it ended as that interruption
   // ends a program.

@@ -14,17 +14,17 @@ TProcessRun RunFramesProgram(const std::vector<std::string>&, const std::string&
 // One case, so that the suite has one to skip.
 std::vector<TInterruption> Interruptions() { return {{"SIGTERM", 15}}; }
 
-struct THeldFrames::TProcess {};
+struct TPlayingFrames::TProcess {};
 
-THeldFrames::THeldFrames(const std::vector<std::string>&, const std::string&) {}
+TPlayingFrames::TPlayingFrames(const std::vector<std::string>&, const std::string&) {}
 
-THeldFrames::~THeldFrames() = default;
+TPlayingFrames::~TPlayingFrames() = default;
 
-::testing::AssertionResult THeldFrames::WaitUntilHeld() { return ::testing::AssertionFailure() << WhyNoProcesses(); }
+::testing::AssertionResult TPlayingFrames::WaitUntilPlaying() { return ::testing::AssertionFailure() << WhyNoProcesses(); }
 
-void THeldFrames::Interrupt(const TInterruption&) {}
+void TPlayingFrames::Interrupt(const TInterruption&) {}
 
-::testing::AssertionResult THeldFrames::EndedBy(const TInterruption&) {
+::testing::AssertionResult TPlayingFrames::EndedBy(const TInterruption&) {
   return ::testing::AssertionFailure() << WhyNoProcesses();
 }
 
