@@ -192,9 +192,11 @@ Options:
                       looping forever (with no frame drawn, the one picture
                       --png would write).
 )") + gifNote + R"(                      An existing FILE is replaced only by a complete new
-                      file, which keeps its mode; a link is followed, a file
-                      you may not write is refused. A device, a pipe or a
-                      stream's name (/dev/stdout) is written as it is.
+                      file, which keeps its mode; a failure or Ctrl+C leaves
+                      the old one and nothing beside it. A link is followed,
+                      a file you may not write is refused. Anything but a
+                      regular file (a device, a pipe) is written as it is,
+                      standard output's name (/dev/stdout) after the frames.
                       Neither FILE may be the script file, the file standard
                       output is redirected to, or the other FILE.
   --layout            write where the window puts each control instead,

@@ -10,7 +10,7 @@
 #include "tools/FramePlayer.h"
 #include "tools/FrameScript.h"
 #include "tools/LayoutListing.h"
-#include "tools/TextOutput.h"
+#include "tools/System.h"
 
 namespace {
 

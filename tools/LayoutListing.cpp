@@ -10,7 +10,7 @@
 #include "platform/headless/HeadlessApp.h"
 #include "platform/headless/HeadlessControl.h"
 #include "tools/CommandLine.h"
-#include "tools/TextOutput.h"
+#include "tools/System.h"
 
 namespace {
 

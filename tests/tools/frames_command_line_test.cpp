@@ -38,7 +38,8 @@ TEST(FramesCommandLine, HelpExplainsTheScriptAndTheRecords) {
   EXPECT_EQ(run.Out.rfind("Usage: wirecube-frames", 0), 0u);
   for (const char* topic :
        {"tick [N]", "background RRGGBB", "fill LEFT TOP RIGHT BOTTOM", "vert F I", "--png FILE", "--gif FILE", "--version",
-        "keeps its mode", "a link is followed", "you may not write is refused", "(/dev/stdout) is written as it is",
+        "keeps its mode", "A link is followed", "you may not write is refused", "a failure or Ctrl+C leaves",
+        "written as it is", "(/dev/stdout) after the frames",
         "output is redirected to, or the other FILE", "--layout [--text-height N]", "NAME LEFT TOP WIDTH HEIGHT",
         "GROUP.Items[I]"}) {
     EXPECT_NE(run.Out.find(topic), std::string::npos) << topic;
