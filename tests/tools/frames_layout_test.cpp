@@ -76,7 +76,7 @@ TEST(FramesLayout, AReaderThatStopsReadingIsABrokenPipe) {
   ASSERT_NE(out, nullptr);
   const TFramesRun run = RunFramesWritingTo(out, nullptr, {"--layout"});
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "wirecube-frames: cannot write the layout to standard output: Broken pipe\n");
+  EXPECT_TRUE(SaysFailure(run.Err, "cannot write the layout to standard output", "Broken pipe"));
   std::fclose(out);
 }
 
