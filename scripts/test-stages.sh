@@ -147,7 +147,11 @@ stage_windows() {
     # Where Wine itself crashed and a test was run again (cmake/run-on-wine.sh):
     # ctest shows no output of a test that passed, so the log says it here.
     rm -f "build-win-$arch"/wine-prefix*.crashes
-    run_tests_on_display "build-win-$arch"
+    # The tests that show windows run alone: a Wine program starting beside
+    # them can take the display's activation from their window for a
+    # moment, and a key pressed then is lost.
+    run_tests_on_display "build-win-$arch" -LE 'seam|widget|e2e'
+    run_tests_on_display "build-win-$arch" -L 'seam|widget|e2e' -j 1
     cat "build-win-$arch"/wine-prefix*.crashes 2>/dev/null || true
   done
 }
