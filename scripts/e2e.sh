@@ -17,8 +17,9 @@
 #   e2e_until S TEST...         until TEST holds, for at most S seconds
 #   check_frames_picture FILE STARTED  the drawing is wirecube-frames'
 #                               picture of as many ticks
-#   check_edges_one_pixel M D   the drawing 1:1 on the display's pixels
-#                               with the layout grown by M/D
+#   check_edges M D [MAG]       the drawing with the layout grown by M/D,
+#                               each of its pixels MAG×MAG display
+#                               pixels (1)
 #   activate WINDOW             activates WINDOW and waits until it has
 #                               the keyboard focus
 #   check_turning_behind DIALOG X Y  the cube turns on behind DIALOG,
@@ -151,10 +152,14 @@ edge_lines() {
 }
 
 # Tests for e2e_wait_for.
-# edges_one_pixel_at AXIS CENTRE FILE: turning about AXIS, the edges lie
-# 125 pixels either side of the drawing's centre, each one pixel wide, as
-# where every pixel of the frame is one pixel of the display.
-edges_one_pixel_at() { [[ $(edge_lines "$1" "$3") == "$(($2 - 125)) $(($2 + 125))" ]]; }
+# edges_at AXIS CENTRE MAG FILE: turning about AXIS, the edges lie 125 of
+# the frame's pixels either side of the drawing's centre (in them), each
+# one pixel of the frame wide: MAG display pixels.
+edges_at() { [[ $(edge_lines "$1" "$4") == "$(edges_expected "$2" "$3")" ]]; }
+edges_expected() {
+  local low=$((($1 - 125) * $2)) high=$((($1 + 125) * $2))
+  if (($2 == 1)); then echo "$low $high"; else echo "$low-$((low + $2 - 1)) $high-$((high + $2 - 1))"; fi
+}
 cube_drawn() {
   local count reach
   read -r count reach < <(colour_reach "$1" FFFF00)
@@ -250,19 +255,21 @@ check_keyboard() {
   e2e_wait_for "$E2E_WAIT" compound not_turning_about_z >/dev/null || fail "Down did not choose the compound turn"
 }
 
-# The drawing is not magnified, whatever the display's density: with the
-# layout grown by M/D (and centre_x, centre_y and panel_top set for it),
-# the cube started afresh turning about x, then about y, shows its edges
-# at ±125 on that axis 125 pixels either side of the drawing's centre,
-# each one display pixel wide. Magnified by 1.25, some would be two.
-check_edges_one_pixel() {
-  local m=$1 d=$2 axis item centre shot
+# The drawing is magnified by whole display pixels only, MAG (1 unless
+# given): with the layout grown by M/D (and image_width, image_height and
+# panel_top set for it), the cube started afresh turning about x, then
+# about y, shows its edges at ±125 on that axis 125 of the frame's pixels
+# either side of the centre of the frame (the image's size over MAG), each
+# MAG display pixels wide. Magnified by 1.25, some would be one and some
+# two.
+check_edges() {
+  local m=$1 d=$2 mag=${3:-1} axis item centre shot
   for axis in x y; do
-    if [[ $axis == x ]]; then item=0 centre=$centre_x; else item=1 centre=$centre_y; fi
+    if [[ $axis == x ]]; then item=0 centre=$((image_width / mag / 2)); else item=1 centre=$((image_height / mag / 2)); fi
     xsession_click "$window" $(layout_item RadioGroup1 "$item" "$m" "$d")
     xsession_click "$window" $(layout_centre Button2 "$m" "$d")
-    shot=$(e2e_wait_for "$E2E_WAIT" "about_$axis" edges_one_pixel_at "$axis" "$centre") ||
-      fail "turning about $axis, the edges lie at $(edge_lines "$axis" "$shot" | grep . || echo none), not at $((centre - 125)) and $((centre + 125)), one pixel wide"
+    shot=$(e2e_wait_for "$E2E_WAIT" "about_$axis" edges_at "$axis" "$centre" "$mag") ||
+      fail "turning about $axis, the edges lie at $(edge_lines "$axis" "$shot" | grep . || echo none), not at $(edges_expected "$centre" "$mag")"
   done
 }
 

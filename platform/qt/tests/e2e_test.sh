@@ -188,14 +188,16 @@ case_window_class() {
 
 # Asked to scale by FACTOR, as desktops ask Qt (1.5 by the screen's name,
 # as KDE Plasma asks; xft-144 by the X resources' Xft.dpi), the program
-# lays the window out for a display that much denser: the layout grows by the font's height there over 13 pixels.
-# The drawing is not magnified (see check_edges_one_pixel).
+# lays the window out for a display that much denser: the layout grows by
+# the font's height there over 13 pixels. The drawing is magnified by the
+# whole part of the scale (see check_edges): at 2, each pixel of it a 2×2
+# block; at 1.25 and 1.5, 1:1 in a larger window.
 case_scaled() {
-  local text
+  local text mag=1
   case $factor in
     1.25) export QT_SCALE_FACTOR=1.25 text=16 ;;
     1.5) export QT_SCREEN_SCALE_FACTORS="screen=1.5" text=20 ;;
-    2) export QT_SCALE_FACTOR=2 text=26 ;;
+    2) export QT_SCALE_FACTOR=2 text=26 mag=2 ;;
     # No factor: the X resources' density, as X11 desktops set it.
     xft-144)
       xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144"$'\n'
@@ -206,9 +208,8 @@ case_scaled() {
   launch
   read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" 13)
   read -r _ panel_top _ _ < <(layout_bounds Panel1 "$text" 13)
-  centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
-  check_edges_one_pixel "$text" 13
+  check_edges "$text" 13 "$mag"
   close_and_check_exit
 }
 
@@ -226,23 +227,25 @@ frame_geometry() {
 
 # Where the frame goes on a screen (XSESSION_SCREEN) at a density: FACTOR
 # is the screen's Xft.dpi and the frame's expected top-left corner,
-# "DPI,LEFT,TOP". The frame is jwm's: 5 pixels each side and below, a
-# 23-pixel title bar above.
+# "DPI,LEFT,TOP", and where the frame at that density would not fit, the
+# ratio its layout grows by instead, ",M,D". The frame is jwm's: 5 pixels
+# each side and below, a 23-pixel title bar above.
 case_placement() {
-  local dpi left top text
-  IFS=, read -r dpi left top <<<"$factor"
+  local dpi left top m d text
+  IFS=, read -r dpi left top m d <<<"$factor"
   if ((dpi != 96)); then xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"$'\n'; fi
   case $dpi in
     96) text=13 ;;
     144) text=20 ;;
     *) fail "no text height known at $dpi dpi" ;;
   esac
+  [[ -n $m ]] || m=$text d=13
   launch
   local x y w h area_width area_height
   read -r x y w h < <(frame_geometry)
   # The first desktop's work area, "LEFT, TOP, WIDTH, HEIGHT, ...".
   read -r area_width area_height < <(xprop -root _NET_WORKAREA | awk -F' = ' '{ split($2, a, ", "); print a[3], a[4] }')
-  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" 13)
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$m" "$d")
   # Sized as laid out at that density, the frame's corner is where the core put it.
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
   [[ "$x $y ${w}x$h" == "$left $top $((image_width + 10))x$((image_height + 28))" ]] ||
@@ -257,9 +260,9 @@ case_placement() {
     /_NET_FRAME_EXTENTS/ { gsub(",", ""); l = $3; t = $5 }
     END { print static ? x - l : x, static ? y - t : y }' <<<"$hints")
   [[ $asked == "$left $top" ]] || fail "the program asked for the frame at $asked, not at $left $top: $hints"
-  # Inside the work area, but where it is taller than the area.
+  # Inside the work area, whole.
   ((x >= 0 && x + w <= area_width)) || fail "the frame, across from $x for $w, leaves the work area $area_width wide"
-  ((y >= 0 && (y + h <= area_height || (h > area_height && y == 0)))) || fail "the frame, down from $y for $h, leaves the work area $area_height high"
+  ((y >= 0 && y + h <= area_height)) || fail "the frame, down from $y for $h, leaves the work area $area_height high"
   close_and_check_exit
 }
 

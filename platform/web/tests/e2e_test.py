@@ -120,24 +120,28 @@ class Page:
             "return [Number(c.getAttribute('data-frames')), btoa(s)];" % DRAWING)
         return frames, base64.b64decode(encoded)
 
-    def device_box(self, canvas):
+    def device_box(self, canvas, magnification=1):
         """Where a canvas lies on the screen in device pixels, checked to be
-        whole ones: left, top, width, height."""
+        whole ones, each of its pixels magnification of them wide and high:
+        left, top, width, height."""
         box = self.run("var c = %s; var r = c.getBoundingClientRect(); var k = devicePixelRatio;"
                        "return [r.left * k, r.top * k, r.width * k, r.height * k, c.width, c.height];" % canvas)
         check(all(abs(v - round(v)) < 0.02 for v in box[:4]), "%s lies across device pixels: %r" % (canvas, box))
         left, top, width, height, pixels_wide, pixels_high = [round(v) for v in box]
-        check((width, height) == (pixels_wide, pixels_high),
-              "a %d×%d picture takes %d×%d device pixels" % (pixels_wide, pixels_high, width, height))
+        check((width, height) == (pixels_wide * magnification, pixels_high * magnification),
+              "a %d×%d picture takes %d×%d device pixels, not %d× as many"
+              % (pixels_wide, pixels_high, width, height, magnification))
         return left, top, width, height
 
-    def shown_frame(self):
-        """Checks that the screen shows the drawing pixel for pixel wherever
-        the panel does not lie above it, nor next to it: its bevel, a line
-        of fractional width, may bleed into the pixel beside it in Firefox.
-        The timer's ticks are held back meanwhile (the page drops them), so
-        that the screen and the drawing are of one frame."""
-        left, top, width, height = self.device_box(DRAWING)
+    def shown_frame(self, magnification=1):
+        """Checks that the screen shows the drawing pixel for pixel, each
+        pixel a block of magnification × magnification device pixels,
+        wherever the panel does not lie above it, nor next to it: its bevel,
+        a line of fractional width, may bleed into the pixel beside it in
+        Firefox. The timer's ticks are held back meanwhile (the page drops
+        them), so that the screen and the drawing are of one frame."""
+        m = magnification
+        left, top, width, height = self.device_box(DRAWING, m)
         panel = self.run("var r = document.querySelector('.wc-panel').getBoundingClientRect(); var k = devicePixelRatio;"
                          "return [Math.round(r.left * k), Math.round(r.top * k), Math.round(r.right * k)];")
         self.run("if (!window.wcPost) {"
@@ -151,6 +155,7 @@ class Page:
             _, rgb = self.drawing()
         finally:
             self.run("window.wcHeld = false;")
+        rgb = magnified(rgb, width // m, m)
         wrong = []
         for y in range(height):
             # What of the row shows: all of it above the panel, else the
@@ -184,6 +189,18 @@ def reach(rows, colour):
                 count += 1
                 farthest = max(farthest, ((x - WIDTH / 2) ** 2 + (y - HEIGHT / 2) ** 2) ** 0.5)
     return count, farthest
+
+
+def magnified(rgb, width, m):
+    """RGB rows width pixels wide, each pixel repeated m times across and
+    each row m times down."""
+    if m == 1:
+        return rgb
+    rows = []
+    for y in range(0, len(rgb), width * 3):
+        row = b"".join(rgb[i:i + 3] * m for i in range(y, y + width * 3, 3))
+        rows += [row] * m
+    return b"".join(rows)
 
 
 def as_rows(rgb, width):
@@ -448,19 +465,21 @@ def case_names(page, frames):
         check(read_as(page, role, name) == 1, "no one swatch is read as %r" % name)
 
 
-# The client area in device pixels at each ratio: the layout grows by the
-# height of a line of the form's font (11 pixels of DejaVu Sans at 96 dots
-# an inch, scaled by 96 × ratio) against the 13 it was made for.
+# The client area in device pixels at each ratio, and the whole part of
+# the ratio, which magnifies the pictures: the layout grows by the height
+# of a line of the form's font (11 pixels of DejaVu Sans at 96 dots an
+# inch, scaled by 96 × ratio) against the 13 it was made for, and never
+# below 1. A viewport of 1280×900 has room for each.
 CLIENT_AT = {
-    0.8: (352, 419),    # 10-pixel lines
-    0.9: (387, 461),    # 11
-    1: (457, 545),      # 13
-    1.1: (492, 587),    # 14
-    1.25: (562, 671),   # 16
-    1.5: (703, 838),    # 20
-    1.75: (773, 922),   # 22
-    2: (879, 1048),     # 25
-    3: (1371, 1635),    # 39
+    0.8: ((457, 545), 1),    # as at 1
+    0.9: ((457, 545), 1),    # as at 1
+    1: ((457, 545), 1),      # 13-pixel lines
+    1.1: ((492, 587), 1),    # 14
+    1.25: ((562, 671), 1),   # 16
+    1.5: ((703, 838), 1),    # 20
+    1.75: ((773, 922), 1),   # 22
+    2: ((879, 1048), 2),     # 25
+    3: ((1371, 1635), 3),    # 39
 }
 
 # The ratios each engine is tried at, and how it gets there: a browser
@@ -480,30 +499,32 @@ PICTURE_CHECKED = {"chromium", "firefox"}
 
 
 def case_density(page, frames):
-    """At a ratio each pixel of the drawing and of the panel's picture is
-    one device pixel, and the layout is the large-font desktop's."""
+    """At a ratio each pixel of the drawing and of the panel's picture is a
+    block of m×m device pixels for the ratio's whole part m, and the layout
+    is the large-font desktop's, never smaller than designed."""
     ratio = page.ratio()
     nominal = min(CLIENT_AT, key=lambda r: abs(r - ratio))
+    expected, m = CLIENT_AT[nominal]
     client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
                             "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
-    check(client == CLIENT_AT[nominal], "at %g the client area is %r device pixels, not %r" % (ratio, client, CLIENT_AT[nominal]))
+    check(client == expected, "at %g the client area is %r device pixels, not %r" % (ratio, client, expected))
     page.click(button(START))
     page.wait_frames(2)
-    page.shown_frame()
+    page.shown_frame(m)
     if page.engine.name not in PICTURE_CHECKED:
         return
     # The picture shows 1:1 at its control's top-left corner, as much of
     # it as the control holds (a layout shrunk below 1 holds less of it).
-    left, top, pixels_wide, pixels_high = page.device_box(PICTURE)
+    left, top, pixels_wide, pixels_high = page.device_box(PICTURE, m)
     shown = page.run("var r = %s.parentNode.getBoundingClientRect(); var k = devicePixelRatio;"
                      "return [Math.round(r.width * k), Math.round(r.height * k)];" % PICTURE)
     width, height = min(pixels_wide, shown[0]), min(pixels_high, shown[1])
     page.painted()
     shot = page.engine.screenshot((left, top, width, height))
-    own = base64.b64decode(page.run(
+    own = magnified(base64.b64decode(page.run(
         "var c = %s; var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
         "var s = ''; for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);"
-        "return btoa(s);" % PICTURE))
+        "return btoa(s);" % PICTURE)), pixels_wide // m, m)
     wrong = sum(shot.row(top + y, left, width) != own[y * pixels_wide * 3:(y * pixels_wide + width) * 3]
                 for y in range(height))
     check(wrong == 0, "at %g, %d rows of the panel's picture differ from its pixels on the screen" % (ratio, wrong))
