@@ -15,8 +15,9 @@
 #   e2e_wait_for S NAME TEST... screenshots until TEST FILE holds, for at
 #                               most S seconds; prints the last file
 #   e2e_until S TEST...         until TEST holds, for at most S seconds
-#   check_frames_picture FILE STARTED  the drawing is wirecube-frames'
-#                               picture of as many ticks
+#   check_frames_picture FILE STARTED [MAG]  the drawing is
+#                               wirecube-frames' picture of as many
+#                               ticks, each pixel MAG×MAG (1)
 #   check_edges M D [MAG]       the drawing with the layout grown by M/D,
 #                               each of its pixels MAG×MAG display
 #                               pixels (1)
@@ -276,11 +277,15 @@ check_edges() {
 # The drawing above the panel in screenshot FILE is, pixel for pixel, one
 # of the pictures wirecube-frames (WIRECUBE_FRAMES) draws after a start
 # and as many ticks as can have passed since STARTED ($EPOCHREALTIME
-# before the start was pressed): every backend shows the same pixels.
+# before the start was pressed): every backend shows the same pixels. A
+# drawing magnified by MAG shows each of them as a block of MAG×MAG, which
+# ImageMagick's -scale makes by repeating them.
 check_frames_picture() {
   local shot=$1 ticks=$(((${EPOCHREALTIME/./} - ${2/./}) / 100000 + 1)) size=$((image_width * panel_top * 3)) i
+  local mag=${3:-1}
   "$WIRECUBE_FRAMES" --script "start; tick $ticks" --gif "$work/frames.gif" >/dev/null || fail "wirecube-frames failed"
-  convert "$work/frames.gif" -coalesce -crop "${image_width}x${panel_top}+0+0" +repage -depth 8 "rgb:$work/frames.rgb"
+  convert "$work/frames.gif" -coalesce -scale "$((mag * 100))%" -crop "${image_width}x${panel_top}+0+0" +repage \
+    -depth 8 "rgb:$work/frames.rgb"
   convert "$shot" -crop "${image_width}x${panel_top}+0+0" +repage -depth 8 "rgb:$work/shot.rgb"
   for ((i = 0; i < ticks; i++)); do
     if cmp -s "$work/shot.rgb" <(tail -c +$((i * size + 1)) "$work/frames.rgb" | head -c "$size"); then return 0; fi

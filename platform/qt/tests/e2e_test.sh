@@ -213,6 +213,71 @@ case_scaled() {
   close_and_check_exit
 }
 
+# On a screen with a taskbar where the window at the display's scale would
+# not fit, the largest layout that does: FACTOR is how the scale is asked
+# for (xft-144, Xft.dpi at 144; scale-2, QT_SCALE_FACTOR=2), the ratio the
+# layout grows by instead and the frame's expected top-left corner,
+# "HOW,M,D,LEFT,TOP". The whole frame lies on the work area, and the mouse
+# reaches the controls: an axis, the start and the background's colour.
+# Where Qt magnifies by 2 it sizes and places windows in units of 2 display
+# pixels: a width of 855 shows as 856, and a corner may be one off.
+case_fits() {
+  local how m d left top unit=1
+  IFS=, read -r how m d left top <<<"$factor"
+  case $how in
+    xft-144) xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144"$'\n' ;;
+    scale-2) export QT_SCALE_FACTOR=2 unit=2 ;;
+    *) fail "no way of asking for a scale called $how" ;;
+  esac
+  launch
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$m" "$d")
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 "$m" "$d")
+  centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
+  local shown_size="$(((image_width + unit - 1) / unit * unit))x$(((image_height + unit - 1) / unit * unit))"
+  [[ $(client_size) == "$shown_size" ]] || fail "client area is $(client_size), not $shown_size"
+  local x y w h area_width area_height
+  read -r x y w h < <(frame_geometry)
+  read -r area_width area_height < <(xprop -root _NET_WORKAREA | awk -F' = ' '{ split($2, a, ", "); print a[3], a[4] }')
+  local screen_height=${XSESSION_SCREEN#*x}
+  ((area_height < ${screen_height%%x*})) || fail "no taskbar takes part of the screen: the work area is ${area_width}x$area_height"
+  ((x - left < unit && left - x < unit && y - top < unit && top - y < unit)) ||
+    fail "the frame lies at $x $y, not at $left $top"
+  ((x >= 0 && x + w <= area_width && y >= 0 && y + h <= area_height)) ||
+    fail "the frame at $x $y, ${w}x$h, is not wholly on the work area ${area_width}x$area_height"
+  xsession_click "$window" $(layout_item RadioGroup1 2 "$m" "$d")
+  xsession_click "$window" $(layout_centre Button2 "$m" "$d")
+  e2e_wait_for "$E2E_WAIT" z turning_about_z >/dev/null || fail "not the outline of a square turning about z"
+  xsession_click "$window" $(layout_centre Button4 "$m" "$d")
+  dialog=$(xsession_window "Select Color")
+  [[ -n "$dialog" ]] || fail "the colour dialog did not open"
+  activate "$dialog"
+  xdotool key alt+h ctrl+a
+  xdotool type "#208040"
+  xdotool key Return
+  wait_colour_dialog_closed
+  e2e_wait_for "$E2E_WAIT" green background_is 208040 >/dev/null || fail "the background did not become 208040"
+  close_and_check_exit
+}
+
+# Asked to scale by 2 on a screen with room for the window at 2 (2560×1600
+# with a taskbar): the window as at 1, each pixel of the drawing a 2×2
+# block, pixel for pixel wirecube-frames' picture magnified.
+case_magnified() {
+  export QT_SCALE_FACTOR=2
+  launch
+  read -r _ _ image_width image_height < <(layout_bounds Image1 26 13)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 26 13)
+  centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
+  [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
+  local before started shot
+  before=$(e2e_shot before)
+  started=$EPOCHREALTIME
+  xsession_click "$window" $(layout_centre Button2 26 13)
+  shot=$(e2e_wait_for "$E2E_WAIT" started differs_from "$before") || fail "nothing was drawn"
+  check_frames_picture "$shot" "$started" 2
+  close_and_check_exit
+}
+
 # The window manager's frame around the window: the window of its that is
 # a child of the root. Prints "LEFT TOP WIDTH HEIGHT".
 frame_geometry() {

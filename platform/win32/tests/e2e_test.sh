@@ -66,12 +66,16 @@ case_background_colour() {
 # designed, (418, 106), if the whole frame fits there, else moved just
 # enough. The frame is the laid-out client area (grown by 16/13 at 120 dots
 # per inch) in Wine's dialog frame: 463×570 around 457×545 at 96, 568×701
-# around 562×671 at 120.
+# around 562×671 at 120. At 144 on 1024×768 the layout at 20/13 would not
+# fit: it grows only as far as the desktop's height less the frame's, so
+# the frame is the desktop's 768 high, and 621 wide (615 of client area,
+# 457 grown by that ratio), moved left just enough.
 #   case                desktop   dpi  frame: left top width height
 placements=(
   "placed_in_800x600    800x600   96   337  30   463  570" # moved left and up
   "placed_in_1366x768   1366x768  120  418  67   568  701" # moved up
   "placed_in_1920x1080  1920x1080 96   418  106  463  570" # kept
+  "placed_in_1024x768   1024x768  144  403  0    621  768" # the largest that fits
 )
 
 # Prints "left top width height" of window W relative to window D.
