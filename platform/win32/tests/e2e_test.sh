@@ -26,6 +26,23 @@ case_spins() {
   close_and_check_exit
 }
 
+# At 192 dots per inch, on a screen with room for the window at 2 (2560×1600
+# with a taskbar): the form's font measures 25 pixels a line there, so the
+# layout grows by 25/13 (879×1048), and each pixel of the drawing shows as
+# a 2×2 block: the cube's edges, turning about x and about y, are two
+# display pixels wide (see check_edges).
+case_magnified() {
+  prefix=$prefix-192dpi
+  export WIRECUBE_WINE_LOGPIXELS=192
+  launch
+  read -r _ _ image_width image_height < <(layout_bounds Image1 25 13)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 25 13)
+  [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
+  e2e_wait_for "$E2E_WAIT" before window_painted >/dev/null || fail "the window was not painted"
+  check_edges 25 13 2
+  close_and_check_exit
+}
+
 # The whole image area in one colour, the window's, as before any frame.
 window_painted() {
   local face
@@ -113,7 +130,11 @@ case_placed() {
   close_and_check_exit
 }
 
-if [[ $case_name == placed_in_* ]]; then
+if [[ $case_name == magnified ]]; then
+  XSESSION_SCREEN=2560x1600x24 XSESSION_TASKBAR=1
+  e2e_begin
+  case_magnified
+elif [[ $case_name == placed_in_* ]]; then
   # Room on the X screen for the largest desktop and its window manager's
   # frame.
   XSESSION_SCREEN=2560x1600x24
