@@ -607,9 +607,20 @@ def case_phone(page, frames):
     colour dialog opens wholly on the screen, and is placed on it again as
     an on-screen keyboard takes part of it; its title bar drags it, not
     the focus, and never out of reach; a tap on a swatch, then OK, takes
-    the colour."""
+    the colour. The window is as large as the phone's width has room for:
+    wholly on the screen, its pictures magnified by 2 (the ratio of 3
+    capped near 2.35), each line of the drawing two device pixels wide."""
+    window = page.box("//div[contains(@class, 'wc-window')]")
+    view = page.run("return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
+    e = 0.5 / page.ratio()  # the edges are whole device pixels, summed in floating point
+    check(window[0] >= 0 and window[1] >= 0 and window[0] + window[2] <= view[0] + e and window[1] + window[3] <= view[1] + e,
+          "the window at %r is not wholly in the viewport %r" % (window, view))
     page.click(button(START))
     page.wait_frames(1)
+    # WebKitGTK lays the magnified canvas out a fraction of a device pixel
+    # off (see PICTURE_CHECKED): its blocks are not compared.
+    if page.engine.name in PICTURE_CHECKED:
+        page.shown_frame(2)
     open_colour_dialog(page)
     dialog, view = in_visual_viewport(page)
     bar = page.box(MODAL_TITLE)
@@ -638,6 +649,37 @@ def case_phone(page, frames):
     dialog, bar = page.box(OPEN_DIALOG), page.box(MODAL_TITLE)
     check(abs(dialog[0] + GRIP - right) < 1 / page.ratio() and abs(bar[1] + bar[3] - bottom) < 1 / page.ratio(),
           "dragged to the corner, the dialog lies at %r, its title bar at %r in the viewport %r" % (dialog, bar, view))
+
+
+# Zoomed out, the ratios at which the window would otherwise be laid out
+# smaller than designed, in a browser's window tall enough for the whole
+# window at 100 % (545 device pixels and the frame are 860 CSS pixels at
+# 67 %).
+ZOOMED_OUT = (0.9, 0.67)
+ZOOMED_OUT_WINDOW = {"width": 1280, "height": 1100}
+
+
+def case_zoomed_out(page, frames):
+    """Zoomed out, the window is laid out as at 100 %, never smaller: the
+    cube, whose size is fixed, turns about ZYX for 70 frames without a line
+    on the drawing's edges."""
+    client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
+                            "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
+    check(client == (WIDTH, HEIGHT), "at %g the client area is %r device pixels, not %r"
+          % (page.ratio(), client, (WIDTH, HEIGHT)))
+    page.click('//label[span[text()="ZYX"]]')
+    page.click(button(START))
+    seen, touching = set(), 0
+    while len(seen) < 70:
+        page.wait_frames(max(seen, default=0) + 1)
+        shown, rgb = page.drawing()
+        if shown in seen:
+            continue
+        seen.add(shown)
+        rows = as_rows(rgb, WIDTH)
+        edges = rows[0] + rows[-1] + [row[0] for row in rows] + [row[-1] for row in rows]
+        touching += YELLOW in edges
+    check(touching == 0, "at %g, lines reach the drawing's edges in %d of 70 frames" % (page.ratio(), touching))
 
 
 FRAME_GREY = (160, 160, 160)
@@ -702,6 +744,7 @@ CASES = {
     "small_viewport": ENGINES,
     "phone": ENGINES,
     "density": ENGINES,
+    "zoomed_out": ("chromium",),
     # Chromium's ratio changes only under its emulation, which draws no
     # real screen's pixels.
     "ratio_change": ("firefox",),
@@ -723,6 +766,11 @@ def browser_options(engine, name):
 
 def run_case(name, engine_name, url, frames):
     case = globals()["case_" + name]
+    if name == "zoomed_out":
+        for ratio in ZOOMED_OUT:
+            with launch(engine_name, ratio=ratio, **ZOOMED_OUT_WINDOW) as engine:
+                case(Page(engine, url), frames)
+        return
     if name != "density":
         with launch(engine_name, **browser_options(engine_name, name)) as engine:
             case(Page(engine, url), frames)
