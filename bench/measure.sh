@@ -25,9 +25,10 @@ seconds=${2:-20}
 rounds=${3:-3}
 cmake --build "$build" --target wirecube bare_window painter_window wirecube-frames wirecube_frame_times >/dev/null
 shim=$(realpath "$build/platform/qt/libwirecube_frame_times.so")
+export WIRECUBE_FRAMES="$build/tools/wirecube-frames"
 
 source scripts/xsession.sh
-source scripts/layout.sh
+source scripts/controls.sh
 work=$(mktemp -d)
 cleanup() {
   xsession_stop
@@ -103,10 +104,13 @@ report() {
   printf '%-22s %6s ms %7s %% %7s %% %7.1f MiB  %s\n' "$name" "$paint" "$idle" "$spin" "$(echo "$rss" | awk '{ print $1 / 1024 }')" "$pacing"
 }
 
-# A minute of the program's own frames, for the peer to paint round and round.
-"$build/tools/wirecube-frames" --script "start; tick 600" >"$work/frames.trace"
-programs=("bare window|bare|$build/platform/qt/bare_window|no"
-  "QPainter peer|peer|$build/platform/qt/painter_window $work/frames.trace|yes"
+# A minute of the program's own frames, for the peer to paint round and
+# round, in the program's own layout.
+"$WIRECUBE_FRAMES" --script "start; tick 600" >"$work/frames.trace"
+"$WIRECUBE_FRAMES" --layout >"$work/layout"
+read -r _ _ client_width client_height < <(layout_bounds Form1)
+programs=("bare window|bare|$build/platform/qt/bare_window $client_width $client_height|no"
+  "QPainter peer|peer|$build/platform/qt/painter_window $work/frames.trace $work/layout|yes"
   "wirecube|=)|$build/app/wirecube|yes")
 for extra in ${MEASURE_ALSO:-}; do programs+=("${extra%%=*}|=)|${extra#*=}|yes"); done
 

@@ -12,7 +12,7 @@ ROUNDS runs each; they never fail on a slow machine.
 
 SITE_FOLDER is the page's folder of a Release WebAssembly build (what
 scripts/run.sh --web makes); FRAMES a wirecube-frames program, whose trace
-the peer paints.
+the peer paints in its layout.
 """
 import os
 import shutil
@@ -95,6 +95,8 @@ def main(argv):
                     os.path.join(peer, "index.html"))
         with open(os.path.join(peer, "frames.trace"), "w") as trace:
             subprocess.run([frames, "--script", "start; tick 600"], stdout=trace, check=True)
+        with open(os.path.join(peer, "layout.txt"), "w") as layout:
+            subprocess.run([frames, "--layout"], stdout=layout, check=True)
         pages = [("canvas 2D peer", "peer/index.html", "//button[@id='start']"),
                  ("wirecube page", "page/index.html", "//button[normalize-space(.)='%s']" % START)]
         figures = {name: [] for name, _, _ in pages}

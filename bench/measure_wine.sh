@@ -31,29 +31,45 @@ cmake --build "$build" --target wirecube bare_window frame_clock >/dev/null
 build=$(realpath "$build")
 prefix="$build/wine-prefix"
 wine() { cmake/run-on-wine.sh "$prefix" "$@"; }
+# A Wine server outlives its programs (cmake/run-on-wine.sh keeps it up a
+# minute), and with it the desktop process bound to the display it first
+# met: programs started later on another display then show no window. So
+# the prefix's server is ended before the display starts, and again before
+# the display goes.
+end_wine() { WINEPREFIX=$prefix /usr/lib/wine/wineserver -k >/dev/null 2>&1 || true; }
 
-echo "frame_clock.exe under Wine:"
-wine "$build/bench/frame_clock.exe"
-echo
-
+# Where the start button is, the Linux build's frame driver says.
+bash scripts/build.sh build --target wirecube-frames >/dev/null
+export WIRECUBE_FRAMES=$PWD/build/tools/wirecube-frames
 source scripts/xsession.sh
-source scripts/layout.sh
+source scripts/controls.sh
 work=$(mktemp -d)
 cleanup() {
+  end_wine
   xsession_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
+end_wine
 xsession_start
 xdotool mousemove 0 0
+
+# On the virtual display too: even a program that opens no window starts
+# the desktop process, on whatever display it finds.
+echo "frame_clock.exe under Wine:"
+wine "$build/bench/frame_clock.exe"
+echo
 source bench/measuring.sh
-# The Wine server that serves this prefix.
-server_pid() {
+# The newest process named NAME (a pattern) that runs in this prefix: other
+# Wine programs may be running on the machine, in prefixes of their own.
+prefix_pid() {
   local pid
-  for pid in $(pgrep -x 'wineserver(64)?'); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$prefix" && { echo "$pid"; return; }
+  for pid in $(pgrep -x "$1" | sort -rn); do
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$prefix" && { echo "$pid"; return; }
   done
 }
+# The Wine server that serves this prefix.
+server_pid() { prefix_pid 'wineserver(64)?'; }
 
 # CPU use of the program and of the server, in percent of one core, over
 # the given seconds: "PROGRAM SERVER".
@@ -78,9 +94,10 @@ measure() {
   wine "${command[@]}" >/dev/null 2>&1 &
   local runner=$!
   window=$(xsession_window "$title")
-  [[ -n $window ]] || { echo "$name: no window within 20 s" >&2; exit 1; }
+  [[ -n $window ]] || { echo "$name: no window within 60 s" >&2; exit 1; }
   shown=$((($(date +%s%N) - started) / 1000000))
-  pid=$(pgrep -n -x "$(basename "$program" | cut -c1-15)")
+  pid=$(prefix_pid "$(basename "$program" | cut -c1-15)")
+  [[ -n $pid ]] || { echo "$name: its window shows, but no process of it runs in $prefix" >&2; exit 1; }
   server=$(server_pid)
   [[ -n $server ]] || { echo "no Wine server serves $prefix" >&2; exit 1; }
   # Wine goes on loading for a moment after the window shows.

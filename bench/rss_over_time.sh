@@ -7,9 +7,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 minutes=${2:-10}
-cmake --build "$build" --target wirecube >/dev/null
+cmake --build "$build" --target wirecube wirecube-frames >/dev/null
+export WIRECUBE_FRAMES="$build/tools/wirecube-frames"
 source scripts/xsession.sh
-source scripts/layout.sh
+source scripts/controls.sh
 runtime=$(mktemp -d)
 trap 'xsession_stop; rm -rf "$runtime"' EXIT
 xsession_start

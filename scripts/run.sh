@@ -33,8 +33,11 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" || -n "${QT_QPA_PLATFORM:-}" ]]; the
 fi
 
 echo "No display: running wirecube on a virtual X display."
+# Where the start button is, the frame driver says.
+bash scripts/build.sh build --target wirecube-frames
+export WIRECUBE_FRAMES=build/tools/wirecube-frames
 source scripts/xsession.sh
-source scripts/layout.sh
+source scripts/controls.sh
 runtime=$(mktemp -d)
 trap 'xsession_stop; rm -rf "$runtime"' EXIT
 xsession_start

@@ -10,6 +10,7 @@
 
 #include "tools/FileNames.h"
 #include "tools/GifFile.h"
+#include "tools/LayoutListing.h"
 #include "tools/Quoting.h"
 
 TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -32,6 +33,10 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       options.Vertices = true;
       continue;
     }
+    if (argument == "--layout") {
+      options.Layout = true;
+      continue;
+    }
     // Options with a value take it as the next argument or after '='.
     std::string name = argument;
     std::optional<std::string> value;
@@ -39,7 +44,8 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       name = argument.substr(0, equals);
       value = argument.substr(equals + 1);
     }
-    if (name != "--script" && name != "--script-file" && name != "--png" && name != "--gif") {
+    if (name != "--script" && name != "--script-file" && name != "--png" && name != "--gif" &&
+        name != "--text-height" && name != "--room") {
       if (argument.rfind("-", 0) == 0 && argument.size() > 1) {
         result.Error = "unknown option " + Quoted(argument) + "; see --help";
       } else {
@@ -54,6 +60,16 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return result;
       }
       value = arguments[++i];
+    }
+    if (name == "--text-height") {
+      result.Error = ReadTextHeight(*value, options.TextHeight);
+      if (result.Error) return result;
+      continue;
+    }
+    if (name == "--room") {
+      result.Error = ReadRoom(*value, options.Room);
+      if (result.Error) return result;
+      continue;
     }
     if (name == "--png" || name == "--gif") {
       bool& seen = name == "--png" ? sawPng : sawGif;
@@ -77,6 +93,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     options.Source = name == "--script" ? TFramesOptions::TSource::Text : TFramesOptions::TSource::File;
     options.Script = *value;
   }
+  result.Error = LayoutOptionsMistake(options);
   return result;
 }
 
@@ -160,6 +177,7 @@ std::string FramesHelpText() {
   // Said only where it applies: a build without a GIF library refuses --gif.
   const char* gifNote = CanWriteGif() ? "" : "                      This build cannot write GIF files.\n";
   return std::string(R"(Usage: wirecube-frames [--script TEXT | --script-file FILE] [OPTION]...
+  or:  wirecube-frames --layout [--text-height N] [--room WxH]
 
 Runs wirecube's main window without a screen, plays a script of user actions
 on its controls and writes every frame the window draws, one record a line.
@@ -179,11 +197,22 @@ Options:
                       looping forever (with no frame drawn, the one picture
                       --png would write).
 )") + gifNote + R"(                      An existing FILE is replaced only by a complete new
-                      file, which keeps its mode; a link is followed, a file
-                      you may not write is refused. A device, a pipe or a
-                      stream's name (/dev/stdout) is written as it is.
+                      file, which keeps its mode; a failure or Ctrl+C leaves
+                      the old one and nothing beside it. A link is followed,
+                      a file you may not write is refused. Anything but a
+                      regular file (a device, a pipe) is written as it is,
+                      standard output's name (/dev/stdout) after the frames.
                       Neither FILE may be the script file, the file standard
                       output is redirected to, or the other FILE.
+  --layout            write where the window puts each control instead,
+                      and play no script (see Layout below)
+  --text-height N     with --layout: on a display whose text is N pixels
+                      high (1 to 1000), not 13 as on the display the
+                      window was designed for
+  --room WxH          with --layout: on a work area that leaves at most
+                      W x H pixels (1 to 100000 each) for the client area
+                      once the window's frame is taken off; the layout
+                      grows no further than fits there (no bound without)
   --version           print the version
   -h, --help          show this help
 
@@ -213,11 +242,27 @@ message (F = 1 to 20), one line per vertex I of the figure:
 Errors the program shows while the script runs are written to standard
 error as "wirecube-frames: error shown: TEXT".
 
+Layout, with --layout: one line a control, the window's client area
+first, then its controls in the order the window makes them, each radio
+item after its group:
+  NAME LEFT TOP WIDTH HEIGHT        in pixels of the client area, every
+                                    parent's offset added
+NAME is Form1 for the client area, the control's name (Image1, Panel1,
+Button2, RadioGroup1, ...) or GROUP.Items[I] for item I of radio group
+GROUP, counted from 0. The window grows its designed layout by the
+display's text height over 13, each value rounded to the nearest pixel:
+by 16/13 where text is 16 pixels high (at 120 dots per inch, say), by
+26/13 at twice the designed density; but where the room is smaller than
+that layout, only by the largest ratio that fits it, width or height:
+by 740/545 in --room 1014x740.
+
 Exit status: 0 done, 1 internal error or output that could not be written
 (the run stops there), 2 a mistake in the command line or the script
 (nothing is written then).
 
-Example:
+Examples:
   wirecube-frames --script "axis Z; start; tick 10" --png cube.png
+  wirecube-frames --layout --text-height 16
+  wirecube-frames --layout --text-height 20 --room 1014x740
 )";
 }

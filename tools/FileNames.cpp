@@ -1,9 +1,8 @@
 // UTF-8 names and paths, folders of names, and whether two names are one
-// file: alike on every system, over what FileSystem.h asks of each.
+// file: alike on every system, over what System.h asks of each.
 #include "tools/FileNames.h"
 
-#include "tools/FileSystem.h"
-#include "tools/ProcessFiles.h"
+#include "tools/System.h"
 
 namespace fs = std::filesystem;
 

@@ -32,7 +32,7 @@ bool SameFile(const std::filesystem::path& one, const std::filesystem::path& oth
 // output redirected to it.
 bool StreamOnFile(std::FILE* stream, const std::filesystem::path& path);
 
-// Whether path names one of the process's own descriptors (/dev/stdout,
-// /dev/fd/N), through links: that is written in place, through the
+// Whether path names one of the process's standard streams (/dev/stdout),
+// through links: that is written in place, through the stream's
 // descriptor, never replaced.
 bool NamesOwnStream(const std::filesystem::path& path);

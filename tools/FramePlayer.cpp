@@ -12,7 +12,7 @@
 #include "tools/GifFile.h"
 #include "tools/PngFile.h"
 #include "tools/Quoting.h"
-#include "tools/TextOutput.h"
+#include "tools/System.h"
 
 namespace {
 

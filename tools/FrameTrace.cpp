@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "platform/core/Application.h"
-#include "tools/TextOutput.h"
+#include "tools/System.h"
 
 namespace {
 constexpr size_t kFlushAt = 1 << 16;

@@ -9,7 +9,8 @@
 #include "tools/CommandLine.h"
 #include "tools/FramePlayer.h"
 #include "tools/FrameScript.h"
-#include "tools/TextOutput.h"
+#include "tools/LayoutListing.h"
+#include "tools/System.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
                            " to standard output: " + WriteFailure(), 1);
     }
     return 0;
+  }
+  if (options.Layout) {
+    TApplicationScope platform;
+    return WriteLayout(options, out, err);
   }
   // Before anything runs: the user's own files are never overwritten by
   // surprise.

@@ -7,10 +7,7 @@
 #include <random>
 
 #include "tools/FileNames.h"
-#include "tools/FileSystem.h"
-#include "tools/Interruptions.h"
-#include "tools/ProcessFiles.h"
-#include "tools/ReplaceHook.h"
+#include "tools/System.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +16,7 @@ namespace {
 // Names tried for the new contents before giving up.
 constexpr int kAttempts = 100;
 
-// A device, a pipe, a socket or a descriptor of this process: nothing to
+// Not a regular file, or a standard stream of this process: nothing to
 // replace. What the program's own streams hold goes out first, since the
 // target may be one of them.
 bool WriteInPlace(const TTarget& target, std::string_view bytes, std::string& error) {
@@ -33,31 +30,37 @@ bool WriteInPlace(const TTarget& target, std::string_view bytes, std::string& er
   return written;
 }
 
-// NAME plus suffix beside the target; NAME cut short, a character at a
-// time, where the whole would be longer than the folder takes a name.
-fs::path UnfinishedName(const fs::path& target, const std::string& suffix) {
-  std::string name = Utf8FromPath(target.filename());
-  std::string ignored;
-  for (;;) {
-    const fs::path candidate = target.parent_path() / PathFromUtf8(name + suffix);
-    if (name.empty() || NameFits(candidate, ignored)) return candidate;
-    while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80) name.pop_back();
-    if (!name.empty()) name.pop_back();
+// Gives a file the place it takes among those an interruption removes; -1
+// if none is free. Only while interruptions are held.
+int MarkUnfinished(const fs::path& file) {
+  for (int place = 0; place < kMostUnfinished; ++place) {
+    if (UnfinishedFiles[place] == nullptr) {
+      UnfinishedFiles[place] = file.c_str();
+      return place;
+    }
   }
+  return -1;
 }
 
+void UnmarkUnfinished(int place) {
+  if (place >= 0) UnfinishedFiles[place] = nullptr;
+}
+
+// The letters a temporary name is made of: safe in every file system's names.
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+
 // A file made for the new contents alone, never one that exists nor one a
-// link leads to: first as NAME.part-ID, which no other process running
-// uses, then, if an old one is in the way, under random names. It is
-// marked unfinished as it is made.
-bool CreateBeside(const fs::path& target, bool isPrivate, fs::path& name, TFileHandle& file, int& place,
-                  std::string& error) {
+// link leads to, as mkstemp makes one: a short name of its own in the
+// target's folder (.wirecube-XXXXXX), so that no name is ever too long for
+// it. It is marked unfinished as it is made.
+bool CreateBeside(const fs::path& target, fs::path& name, TFileHandle& file, int& place, std::string& error) {
   std::random_device random;
-  const std::string own = ".part-" + OwnProcessId();
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    name = UnfinishedName(target, attempt == 0 ? own : own + "-" + std::to_string(random() % 1000000));
+    std::string own = ".wirecube-";
+    for (int letter = 0; letter < 6; ++letter) own += kLetters[random() % (sizeof kLetters - 1)];
+    name = FolderOf(target) / own;
     const TInterruptionsHeld held;
-    const TCreated created = CreateExclusive(name, isPrivate, file, error);
+    const TCreated created = CreateExclusive(name, file, error);
     if (created == TCreated::Made) place = MarkUnfinished(name);
     if (created != TCreated::Taken) return created == TCreated::Made;
   }
@@ -96,8 +99,7 @@ void TOutputFile::Drop() {
 }
 
 bool TOutputFile::Open(const std::string& path, std::string& error) {
-  if (!FollowLinks(PathFromUtf8(path), Target, error) || !NameFits(Target, error) ||
-      !OpenTarget(Target, Found, error)) {
+  if (!FollowLinks(PathFromUtf8(path), Target, error) || !OpenTarget(Target, Found, error)) {
     return false;
   }
   switch (Found.Kind) {
@@ -106,9 +108,10 @@ bool TOutputFile::Open(const std::string& path, std::string& error) {
     case TTargetKind::File:
     case TTargetKind::Missing: break;
   }
-  // A file that replaces another is private until it takes the other's
-  // mode; a new one gets what the system gives new files.
-  if (CreateBeside(Target, Found.Kind == TTargetKind::File, Part, File, Slot, error)) return true;
+  // The file is private until it takes its mode: the old file's, or what
+  // the system gives new files.
+  if (Found.Kind == TTargetKind::Missing) Found.Mode = NewFileMode();
+  if (CreateBeside(Target, Part, File, Slot, error)) return true;
   Part.clear();
   return false;
 }
@@ -141,8 +144,7 @@ bool TOutputFile::Finish(std::string& error) {
     error = "the file is not open";
     return false;
   }
-  bool done = Flush(error) && (Found.Kind != TTargetKind::File || CopyMode(File, Found.Mode, error)) &&
-              FlushToDisk(File, error);
+  bool done = Flush(error) && CopyMode(File, Found.Mode, error) && FlushToDisk(File, error);
   if (File == kNoFile) return false;
   std::string closing;
   if (!CloseFile(File, closing) && done) {
@@ -150,7 +152,6 @@ bool TOutputFile::Finish(std::string& error) {
     error = closing;
   }
   File = kNoFile;
-  if (done) AboutToReplace(Utf8FromPath(Part));
   {
     const TInterruptionsHeld held;
     done = done && RenameOver(Part, Target, error);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/FileSystem.h"
+#include "tools/System.h"
 
 // A file the user named (UTF-8), opened before anything is made for it so
 // that one that cannot be written is refused at once. A regular file, or
@@ -15,9 +15,9 @@
 // it, given the old file's mode, and renamed over it. A file the user may
 // not write is refused, as writing it in place would be. A failure, an
 // interruption, or an output dropped unfinished removes nothing but that
-// unfinished file. Anything else at the name (a device, a pipe, a socket)
-// is written in place and never removed; so is a name for a descriptor of
-// this process (/dev/stdout, /dev/fd/N), through that descriptor, after
+// unfinished file. Anything else at the name (a device, a pipe) is
+// written in place and never removed; so is a name for a standard stream
+// of this process (/dev/stdout), through that stream's descriptor, after
 // what the program's streams hold. Each step that fails returns false with
 // a message, and the output takes nothing more.
 class TOutputFile {

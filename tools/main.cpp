@@ -3,9 +3,7 @@
 #include <cstdio>
 
 #include "tools/FramesMain.h"
-#include "tools/Interruptions.h"
-#include "tools/ProgramArguments.h"
-#include "tools/StandardStreams.h"
+#include "tools/System.h"
 
 int main(int argc, char** argv) {
   PrepareStandardStreams();

@@ -14,6 +14,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/qt/QtAccessibility.h"
+#include "platform/qt/QtBoundedEnd.h"
 #include "platform/qt/QtControls.h"
 #include "platform/qt/QtScale.h"
 #include "platform/qt/QtSupport.h"
@@ -99,7 +100,13 @@ TQtApp::TQtApp(INativeEventSink& onEndRequest) : FOnEndRequest(onEndRequest), FP
 }
 
 // Every window and widget is gone by now: the core destroys them first.
-TQtApp::~TQtApp() { FTermination.reset(); }
+TQtApp::~TQtApp() {
+  FTermination.reset();
+  FAccessibility.reset();
+  FWindowStates.reset();
+  const TQtBoundedEnd bound(std::chrono::seconds(5));
+  FApp.reset();
+}
 
 std::string TQtApp::ExecutableTitle() {
   return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();

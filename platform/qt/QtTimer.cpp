@@ -5,7 +5,7 @@ TQtTimer::TQtTimer(int intervalMs, INativeEventSink& onTick) : FTimer(std::make_
   // Qt's coarse timer (its default), chosen by measurement: at 100 ms it
   // keeps the frames as evenly paced as a precise one, for no more CPU, and
   // leaves the system free to wake up for several timers at once
-  // (bench/measure.sh, README).
+  // (bench/measure.sh).
   FTimer->setTimerType(Qt::CoarseTimer);
   QObject::connect(FTimer.get(), &QTimer::timeout, [&onTick] { onTick.NativeEvent(); });
   FTimer->start(intervalMs);

@@ -84,6 +84,19 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, LoadedControl, ::testing::ValuesIn(kPlaceme
 
 using LoadedWindow = MainWindowTest;
 
+// The axis items share the group's height less its 13-pixel caption line,
+// a row above the items and 4 at the bottom (81 - 13 - 5 = 63) evenly, 15
+// rows each, in one column inset 8 from the left: of the 3 rows left over,
+// 1 goes above the items.
+TEST_F(LoadedWindow, AxisItemsShareTheGroupBelowItsCaption) {
+  const int tops[] = {15, 30, 45, 60};
+  for (int i = 0; i < 4; ++i) {
+    const auto& item = *static_cast<const THeadlessControl*>(Form1->RadioGroup1->ItemHandle(i));
+    EXPECT_EQ((std::vector<int>{item.Left, item.Top, item.Width, item.Height}), (std::vector<int>{8, tops[i], 71, 15}))
+        << "item " << i;
+  }
+}
+
 TEST_F(LoadedWindow, ComponentsAreCreatedInTheDescriptionsOrder) {
   std::vector<std::string> names;
   for (const TComponent* c : Form1->Components()) names.push_back(c->Name());

@@ -50,6 +50,15 @@ TEST_F(LargeFonts, EveryPositionAndSizeGrowsByTheRatioOfTextHeights) {
     EXPECT_EQ(native.Width, b.Width);
     EXPECT_EQ(native.Height, b.Height);
   }
+  // The axis items share the group's height less its caption line, now 16
+  // pixels, and 5 rows (100 - 16 - 5 = 79): 19 each, 1 of the 3 left over
+  // above them. Their inset stays 8.
+  const int tops[] = {18, 37, 56, 75};
+  for (int i = 0; i < 4; ++i) {
+    const auto& item = *static_cast<const THeadlessControl*>(Form1->RadioGroup1->ItemHandle(i));
+    EXPECT_EQ((std::vector<int>{item.Left, item.Top, item.Width, item.Height}), (std::vector<int>{8, tops[i], 90, 19}))
+        << "item " << i;
+  }
   // 457 × 16 / 13 = 562.46 and 545 × 16 / 13 = 670.77.
   EXPECT_EQ(Form1->Image1->Width(), 562);
   EXPECT_EQ(Form1->Image1->Height(), 671);

@@ -19,7 +19,7 @@
 // The seed is fixed, so that every run of the suite plays the same
 // sessions. WIRECUBE_MONKEY_SEED (a number, or "random") and
 // WIRECUBE_MONKEY_ACTIONS set the seed and the length of a session for the
-// long runs by hand (see the README); every run prints its seed.
+// long runs by hand (see tests/README.md); every run prints its seed.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

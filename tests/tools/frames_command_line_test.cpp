@@ -38,8 +38,10 @@ TEST(FramesCommandLine, HelpExplainsTheScriptAndTheRecords) {
   EXPECT_EQ(run.Out.rfind("Usage: wirecube-frames", 0), 0u);
   for (const char* topic :
        {"tick [N]", "background RRGGBB", "fill LEFT TOP RIGHT BOTTOM", "vert F I", "--png FILE", "--gif FILE", "--version",
-        "keeps its mode", "a link is followed", "you may not write is refused", "(/dev/stdout) is written as it is",
-        "output is redirected to, or the other FILE"}) {
+        "keeps its mode", "A link is followed", "you may not write is refused", "a failure or Ctrl+C leaves",
+        "written as it is", "(/dev/stdout) after the frames",
+        "output is redirected to, or the other FILE", "--layout [--text-height N] [--room WxH]", "NAME LEFT TOP WIDTH HEIGHT",
+        "GROUP.Items[I]"}) {
     EXPECT_NE(run.Out.find(topic), std::string::npos) << topic;
   }
 }
@@ -90,7 +92,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"TwoScripts", {"--script", "start", "--script-file", "other"}, "",
                      "give only one --script or --script-file"},
         BadInputCase{"ActionAsArgument", {"start"}, "",
-                     "unexpected argument \"start\"; the script goes in --script, --script-file or standard input"}),
+                     "unexpected argument \"start\"; the script goes in --script, --script-file or standard input"},
+        BadInputCase{"TextHeightWithoutLayout", {"--script", "start", "--text-height", "16"}, "",
+                     "option --text-height goes with --layout"},
+        BadInputCase{"LayoutWithAScript", {"--layout", "--script", "start"}, "",
+                     "--layout plays no script: it takes no --script, --script-file, --vertices, --png or --gif"},
+        BadInputCase{"LayoutWithAPicture", {"--layout", "--png", "a.png"}, "",
+                     "--layout plays no script: it takes no --script, --script-file, --vertices, --png or --gif"},
+        BadInputCase{"NoTextHeight", {"--layout", "--text-height", "0"}, "",
+                     "option --text-height needs a whole number of pixels from 1 to 1000"},
+        BadInputCase{"TextHeightNotANumber", {"--layout", "--text-height", "16px"}, "",
+                     "option --text-height needs a whole number of pixels from 1 to 1000"},
+        BadInputCase{"RoomWithoutLayout", {"--script", "start", "--room", "800x600"}, "",
+                     "option --room goes with --layout"},
+        BadInputCase{"RoomWithoutHeight", {"--layout", "--room", "800"}, "",
+                     "option --room needs WxH, each a whole number of pixels from 1 to 100000"},
+        BadInputCase{"RoomOfNothing", {"--layout", "--room", "800x0"}, "",
+                     "option --room needs WxH, each a whole number of pixels from 1 to 100000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -183,7 +183,8 @@ TEST_P(FramesDistinctFiles, ArePlayedAndEachWritten) {
   const auto& written = distinct.Written;
   if (!ReplacesOpenFiles() && std::find(written.begin(), written.end(), distinct.StandardInput) != written.end()) {
     EXPECT_EQ(run.Status, 1);
-    EXPECT_TRUE(run.Err.ends_with(": Permission denied\n")) << run.Err;
+    EXPECT_EQ(run.Err.rfind("wirecube-frames: cannot write ", 0), 0u) << run.Err;
+    EXPECT_EQ(run.Err.find('\n'), run.Err.size() - 1) << run.Err;
     return;
   }
   EXPECT_EQ(run.Status, 0);

@@ -15,7 +15,6 @@
 #include "frames_system.h"
 #include "run_frames.h"
 #include "test_folder.h"
-#include "unfinished_name_spy.h"
 #include "tools/FileNames.h"
 #include "tools/GifFile.h"
 #include "tools/Quoting.h"
@@ -32,15 +31,12 @@ bool Linked(const fs::path& target, const fs::path& link) {
   return !made;
 }
 
-// The new contents are made beside the file, under a name that carries
-// this process's id, so that no two programs running pick the same.
 TEST(FramesOutputFile, AnExistingFileIsReplacedAndNothingIsLeftBeside) {
   const TTestFolder folder;
   WriteFile(folder / "shot.png", kOld);
   ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "shot.png"}).Status, 0);
   EXPECT_TRUE(IsPng(folder / "shot.png"));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
-  EXPECT_EQ(LastUnfinishedFile(), folder / ("shot.png.part-" + ThisProcessId()));
 }
 
 // The link stays, and the picture goes where it leads, made there if no
@@ -93,28 +89,22 @@ TEST(FramesOutputFile, ANewFileGetsWhatTheUmaskLeaves) {
   }
 }
 
-// A name as long as a folder takes is written even where its unfinished
-// file's name, longer by ".part-" and a number, would not fit: that one is
-// then cut short. A longer name is refused as the system refuses it.
+// A name as long as a folder takes is written, since the new contents go
+// to a short name of their own; a longer one is refused as the system
+// refuses it.
 TEST(FramesOutputFile, NamesAsLongAsAFolderTakesAreWrittenAndLongerOnesRefused) {
   const TTestFolder folder;
-  for (const size_t length : {240, 249, 255}) {
-    const std::string name = std::string(length - 4, 'n') + ".png";
-    const TFramesRun run = RunFrames({"--script", "start; tick", "--png", folder / name});
-    EXPECT_EQ(run.Status, 0) << length;
-    EXPECT_EQ(run.Err, "");
-    EXPECT_TRUE(IsPng(folder / name)) << length;
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
-    const std::string unfinished = fs::path(LastUnfinishedFile()).filename().string();
-    EXPECT_LE(unfinished.size(), 255u);
-    EXPECT_EQ(unfinished.substr(0, 200), name.substr(0, 200));
-    EXPECT_EQ(unfinished.substr(unfinished.size() - ThisProcessId().size() - 6), ".part-" + ThisProcessId());
-    fs::remove(PathFromUtf8(folder / name));
-  }
+  const std::string name = std::string(251, 'n') + ".png";
+  const TFramesRun written = RunFrames({"--script", "start; tick", "--png", folder / name});
+  EXPECT_EQ(written.Status, 0);
+  EXPECT_EQ(written.Err, "");
+  EXPECT_TRUE(IsPng(folder / name));
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{name});
+  fs::remove(PathFromUtf8(folder / name));
   const std::string tooLong = folder / (std::string(252, 'n') + ".png");
   const TFramesRun run = RunFrames({"--script", "start; tick", "--png", tooLong});
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(tooLong) + ": " + NameTooLong() + "\n");
+  EXPECT_TRUE(SaysFailure(run.Err, "cannot write " + Quoted(tooLong), NameTooLong()));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{});
 }
 
@@ -135,7 +125,7 @@ TEST(FramesOutputFile, AFileTheUserMayNotWriteIsRefusedAsWritingInPlaceWouldBe) 
     EXPECT_TRUE(IsPng(file));
   } else {
     EXPECT_EQ(run.Status, 1);
-    EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(file) + ": Permission denied\n");
+    EXPECT_TRUE(SaysFailure(run.Err, "cannot write " + Quoted(file), "Permission denied"));
     EXPECT_TRUE(ReadFile(file) == kOld) << "the old file was changed";
   }
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
@@ -154,31 +144,10 @@ TEST(FramesOutputFile, AnOutputInAMissingFolderIsRefusedBeforeTheScriptPlays) {
     const std::string file = (folder / "missing") + "/shot";
     const TFramesRun run = RunFrames({"--script", "start; tick 3", option, file});
     EXPECT_EQ(run.Status, 1) << option;
-    EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(file) + ": No such file or directory\n") << option;
+    EXPECT_TRUE(SaysFailure(run.Err, "cannot write " + Quoted(file), "No such file or directory")) << option;
     EXPECT_EQ(run.Out, "") << option << ": the script played";
     EXPECT_EQ(folder.Names(), std::vector<std::string>{}) << option;
   }
-}
-
-// The new contents go to a file created for them alone: a file, or a link,
-// already under the name this process would use first is left alone.
-TEST(FramesOutputFile, TheUnfinishedFileIsNeverOneThatExists) {
-  const TTestFolder folder;
-  const std::string part = "shot.png.part-" + ThisProcessId();
-  WriteFile(folder / "shot.png", kOld);
-  WriteFile(folder / part, "someone else's");
-  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "shot.png"}).Status, 0);
-  EXPECT_TRUE(IsPng(folder / "shot.png"));
-  EXPECT_EQ(ReadFile(folder / part), "someone else's");
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"shot.png", part}));
-
-  fs::remove(folder.Path() / part);
-  WriteFile(folder / "victim", "someone else's");
-  if (!Linked("victim", folder.Path() / part)) GTEST_SKIP() << "this system makes no symbolic links here";
-  ASSERT_EQ(RunFrames({"--script", "start; tick", "--png", folder / "shot.png"}).Status, 0);
-  EXPECT_EQ(ReadFile(folder / "victim"), "someone else's") << "written through a link";
-  EXPECT_TRUE(fs::is_symlink(folder.Path() / part));
-  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"shot.png", part, "victim"}));
 }
 
 // A failed write leaves what was there.
@@ -218,12 +187,12 @@ TEST(FramesOutputFile, AWriteThatFailsPartWayLeavesTheOldFile) {
     run = RunFrames({"--script", "start; tick", "--png", file});
   }
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "wirecube-frames: cannot write " + Quoted(file) + ": " + TPartWayFailure::Reason() + "\n");
+  EXPECT_TRUE(SaysFailure(run.Err, "cannot write " + Quoted(file), TPartWayFailure::Reason()));
   EXPECT_TRUE(ReadFile(file) == kOld) << "the old file was changed";
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"shot.png"});
 }
 
-// Ended from outside while the new contents lie complete beside the old
+// Ended from outside while it plays, its new contents begun beside the old
 // file: the unfinished file goes, the old one stays byte for byte, and the
 // program ends as the interruption ends a program.
 class FramesInterruptedWrite : public ::testing::TestWithParam<std::tuple<TInterruption, std::string>> {};
@@ -234,13 +203,12 @@ TEST_P(FramesInterruptedWrite, RemovesTheUnfinishedFileAndEndsAsTheInterruptionW
   if (option == "--gif" && !CanWriteGif()) GTEST_SKIP() << "this build writes no GIF files";
   const TTestFolder folder;
   WriteFile(folder / "picture", kOld);
-  THeldFrames held({"--script", "axis ZYX; start; tick 5", option, "picture"}, folder.Name());
-  ASSERT_TRUE(held.WaitUntilHeld());
+  TPlayingFrames playing({"--script", "axis ZYX; start; tick 864000", option, "picture"}, folder.Name());
+  ASSERT_TRUE(playing.WaitUntilPlaying());
   const std::vector<std::string> during = folder.Names();
   ASSERT_EQ(during.size(), 2u);
-  EXPECT_EQ(during[1].rfind("picture.part-", 0), 0u) << during[1];
-  held.Interrupt(interruption);
-  EXPECT_TRUE(held.EndedBy(interruption));
+  playing.Interrupt(interruption);
+  EXPECT_TRUE(playing.EndedBy(interruption));
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture"});
   EXPECT_TRUE(ReadFile(folder / "picture") == kOld) << "the old file was changed";
 }

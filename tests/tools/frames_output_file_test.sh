@@ -2,12 +2,11 @@
 # The real wirecube-frames process on Linux and the files it writes, where
 # only a process of its own can show it: a limit on the size of files with
 # SIGXFSZ at its default, a user who may not write the target or its
-# folder, and the new contents on disk before they replace
-# the old.
-#   frames_output_file_test.sh WIRECUBE_FRAMES SYNC_SPY_LIBRARY
+# folder, and, through strace, the new contents on disk before they
+# replace the old, a sync or a rename that fails, and SIGINT mid-write.
+#   frames_output_file_test.sh WIRECUBE_FRAMES
 set -uo pipefail
 exe=$1
-spy=$2
 work=$(mktemp -d)
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 failed=0
@@ -77,13 +76,50 @@ else
     "$work/locked/p.png" "$work/old"
 fi
 
-# The new contents reach the disk before they replace the old file.
-mkdir "$work/sync"
-cp "$work/old" "$work/sync/p.png"
-SYNC_SPY_LOG=$work/sync.log LD_PRELOAD=$spy "$exe" --script "start; tick" --png "$work/sync/p.png" >/dev/null 2>&1
-synced=$(grep -n "^fsync $work/sync/p.png.part-" "$work/sync.log" | cut -d: -f1)
-renamed=$(grep -n "^rename $work/sync/p.png.part-[0-9]* $work/sync/p.png$" "$work/sync.log" | cut -d: -f1)
-[[ -n $synced && -n $renamed ]] && ((synced < renamed)) || fail "synced before the rename: $(cat "$work/sync.log")"
+# What strace sees of the system calls, and the faults it injects into
+# them. It may not trace here (a container without ptrace).
+if ! strace -o /dev/null true 2>/dev/null; then
+  echo "SKIP: syncing, failed syncs and renames, a signal mid-write: strace cannot trace here"
+else
+  # The new contents reach the disk before they replace the old file.
+  mkdir "$work/sync"
+  cp "$work/old" "$work/sync/p.png"
+  (cd "$work/sync" && strace -y -e trace=fsync,fdatasync,rename,renameat,renameat2 -o "$work/sync.log" \
+    "$exe" --script "start; tick" --png p.png >/dev/null 2>&1)
+  synced=$(grep -n "^fsync([0-9]*<$work/sync/\.wirecube-[a-z0-9]*>) *= 0$" "$work/sync.log" | cut -d: -f1)
+  renamed=$(grep -n '^rename[at2]*(.*"\./\.wirecube-[a-z0-9]*", .*"p\.png".*) *= 0$' "$work/sync.log" | cut -d: -f1)
+  [[ -n $synced && -n $renamed ]] && ((synced < renamed)) || fail "synced before the rename: $(cat "$work/sync.log")"
+
+  # A sync or a rename that fails: the one line, the old file as it was,
+  # and the temporary file removed.
+  mkdir "$work/faults"
+  for fault in fsync rename,renameat,renameat2; do
+    for format in png gif; do
+      ((gif == 0)) && [[ $format == gif ]] && continue
+      cp "$work/old" "$work/faults/p.$format"
+      (cd "$work/faults" && strace -o /dev/null -e inject="$fault":error=EIO \
+        "$exe" --script "start; tick 3" "--$format" "p.$format") >/dev/null 2>"$work/err"
+      status=$?
+      check "$fault failing, $format" 1 "wirecube-frames: cannot write \"p.$format\": Input/output error" \
+        "$work/faults/p.$format" "$work/old"
+      rm "$work/faults/p.$format"
+    done
+  done
+
+  # SIGINT (Ctrl+C) in the middle of writing the animation, its first piece
+  # already in the temporary file: the program ends as SIGINT ends it, the
+  # old file as it was, and nothing left beside it.
+  if ((gif == 1)); then
+    mkdir "$work/signal"
+    cp "$work/old" "$work/signal/p.gif"
+    (cd "$work/signal" && strace -o /dev/null -e inject=write:signal=SIGINT:when=3 \
+      "$exe" --script "start; tick 600" --gif p.gif) >/dev/null 2>"$work/err"
+    status=$?
+    [[ $status == 130 && ! -s $work/err ]] || fail "SIGINT mid-write: status $status, said: $(head -c 300 "$work/err")"
+    cmp -s "$work/signal/p.gif" "$work/old" || fail "SIGINT mid-write: the old file was changed"
+    [[ $(ls -A "$work/signal") == p.gif ]] || fail "SIGINT mid-write: left: $(ls -A "$work/signal")"
+  fi
+fi
 
 ((failed == 0)) && echo "PASS: the files the driver writes"
 exit $failed

@@ -48,18 +48,18 @@ struct TInterruption {
 std::vector<TInterruption> Interruptions();
 inline void PrintTo(const TInterruption& interruption, std::ostream* os) { *os << interruption.Name; }
 
-// The build of wirecube-frames that stops just before the new contents of
-// an output file replace the old ones (see tools/ReplaceHook.h), run in
-// folder until the test interrupts it.
-class THeldFrames {
+// The built wirecube-frames run in folder, its trace and its standard error
+// in one pipe, until the test interrupts it.
+class TPlayingFrames {
  public:
-  THeldFrames(const std::vector<std::string>& arguments, const std::string& folder);
-  ~THeldFrames();
-  THeldFrames(const THeldFrames&) = delete;
-  THeldFrames& operator=(const THeldFrames&) = delete;
+  TPlayingFrames(const std::vector<std::string>& arguments, const std::string& folder);
+  ~TPlayingFrames();
+  TPlayingFrames(const TPlayingFrames&) = delete;
+  TPlayingFrames& operator=(const TPlayingFrames&) = delete;
 
-  // Waits for it to stop there; a failure if it ended first.
-  ::testing::AssertionResult WaitUntilHeld();
+  // Waits until it has traced its first frame, which it does only once its
+  // outputs are open; a failure if it ended first.
+  ::testing::AssertionResult WaitUntilPlaying();
   void Interrupt(const TInterruption& interruption);
   // Waits for it to end, and says whether it ended as that interruption
   // ends a program.
@@ -73,9 +73,6 @@ class THeldFrames {
 // A stream whose reader has gone, as `| head` leaves it once head is done.
 std::FILE* PipeWithoutReader();
 
-// This process's id, as the names of its unfinished output files carry it.
-std::string ThisProcessId();
-
 // The folder this system gives a test process for its temporary files,
 // ending in its separator: the test's TMPDIR (TEMP on Windows).
 std::string SystemTempFolder();
@@ -83,8 +80,27 @@ std::string SystemTempFolder();
 // Whether the system lets a file that another stream has open be replaced.
 bool ReplacesOpenFiles();
 
-// How the system says that a name is too long for its folder.
+// How the C library says that a name is too long for its folder (on
+// Windows, where the system's own words are taken as they are, empty).
 const char* NameTooLong();
+
+// Whether err is the one line the driver writes of a failure:
+// "wirecube-frames: ", what failed, ": " and the system's reason. That is
+// the C library's text on POSIX systems, typed by the test; on Windows it
+// is the system's own message, whatever its words, on that one line.
+inline ::testing::AssertionResult SaysFailure(const std::string& err, const std::string& what,
+                                              const std::string& posixReason) {
+  const std::string start = "wirecube-frames: " + what + ": ";
+#ifdef _WIN32
+  (void)posixReason;
+  const bool said = err.size() > start.size() + 1 && err.compare(0, start.size(), start) == 0 && err.back() == '\n' &&
+                    err.find('\n') == err.size() - 1 && err.find('\r') == std::string::npos;
+#else
+  const bool said = err == start + posixReason + "\n";
+#endif
+  if (said) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "said: " << err;
+}
 
 // A mode a file may have, as this system gives files modes: permission
 // bits on POSIX systems, attributes on Windows.
@@ -116,7 +132,8 @@ class TPartWayFailure {
   TPartWayFailure(const TPartWayFailure&) = delete;
   TPartWayFailure& operator=(const TPartWayFailure&) = delete;
 
-  // What the system says of the failure.
+  // What the C library says of the failure (on Windows, empty: see
+  // NameTooLong).
   static const char* Reason();
 
  private:

@@ -14,25 +14,23 @@ TProcessRun RunFramesProgram(const std::vector<std::string>&, const std::string&
 // One case, so that the suite has one to skip.
 std::vector<TInterruption> Interruptions() { return {{"SIGTERM", 15}}; }
 
-struct THeldFrames::TProcess {};
+struct TPlayingFrames::TProcess {};
 
-THeldFrames::THeldFrames(const std::vector<std::string>&, const std::string&) {}
+TPlayingFrames::TPlayingFrames(const std::vector<std::string>&, const std::string&) {}
 
-THeldFrames::~THeldFrames() = default;
+TPlayingFrames::~TPlayingFrames() = default;
 
-::testing::AssertionResult THeldFrames::WaitUntilHeld() { return ::testing::AssertionFailure() << WhyNoProcesses(); }
+::testing::AssertionResult TPlayingFrames::WaitUntilPlaying() { return ::testing::AssertionFailure() << WhyNoProcesses(); }
 
-void THeldFrames::Interrupt(const TInterruption&) {}
+void TPlayingFrames::Interrupt(const TInterruption&) {}
 
-::testing::AssertionResult THeldFrames::EndedBy(const TInterruption&) {
+::testing::AssertionResult TPlayingFrames::EndedBy(const TInterruption&) {
   return ::testing::AssertionFailure() << WhyNoProcesses();
 }
 
 std::FILE* PipeWithoutReader() { return nullptr; }
 
 // Node's own id: Emscripten's is one made-up number for every program.
-std::string ThisProcessId() { return std::to_string(static_cast<long long>(EM_ASM_DOUBLE({ return process.pid; }))); }
-
 // A WebAssembly program sees an environment of Emscripten's making, not
 // node's: TMPDIR is read from node itself.
 std::string SystemTempFolder() {

@@ -23,7 +23,8 @@ std::string ProgramBesideTests(const char* relative) {
   return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / relative).string();
 }
 
-// A child process with its standard error in a pipe. It starts with the
+// A child process with its standard error in a pipe, and its standard
+// output too where the test reads its trace. It starts with the
 // signals that end a program at their default actions, whatever this
 // process inherited (a background job ignores SIGINT).
 struct TChild {
@@ -32,13 +33,18 @@ struct TChild {
   bool Reaped = false;
   int WaitStatus = 0;
 
-  TChild(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder) {
+  TChild(const std::string& program, const std::vector<std::string>& arguments, const std::string& folder,
+         bool tracePiped = false) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    if (tracePiped) {
+      posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    } else {
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    }
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     posix_spawnattr_t attributes;
@@ -116,24 +122,24 @@ TProcessRun RunFramesProgram(const std::vector<std::string>& arguments, const st
 
 std::vector<TInterruption> Interruptions() { return {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}}; }
 
-struct THeldFrames::TProcess : TChild {
+struct TPlayingFrames::TProcess : TChild {
   using TChild::TChild;
-  std::string Said;  // its standard error so far
+  std::string Said;  // its trace and standard error so far
 };
 
-THeldFrames::THeldFrames(const std::vector<std::string>& arguments, const std::string& folder)
-    : Process(std::make_unique<TProcess>(ProgramBesideTests(WIRECUBE_FRAMES_HOLDING), arguments, folder)) {}
+TPlayingFrames::TPlayingFrames(const std::vector<std::string>& arguments, const std::string& folder)
+    : Process(std::make_unique<TProcess>(ProgramBesideTests(WIRECUBE_FRAMES_PROGRAM), arguments, folder, true)) {}
 
-THeldFrames::~THeldFrames() = default;
+TPlayingFrames::~TPlayingFrames() = default;
 
-::testing::AssertionResult THeldFrames::WaitUntilHeld() {
-  if (Process->Pid > 0 && Process->ReadUntil("holding ", Process->Said)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "it ended before replacing the file; it said: " << Process->Said;
+::testing::AssertionResult TPlayingFrames::WaitUntilPlaying() {
+  if (Process->Pid > 0 && Process->ReadUntil("frame 1", Process->Said)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "it ended before it played; it said: " << Process->Said;
 }
 
-void THeldFrames::Interrupt(const TInterruption& interruption) { ::kill(Process->Pid, interruption.Code); }
+void TPlayingFrames::Interrupt(const TInterruption& interruption) { ::kill(Process->Pid, interruption.Code); }
 
-::testing::AssertionResult THeldFrames::EndedBy(const TInterruption& interruption) {
+::testing::AssertionResult TPlayingFrames::EndedBy(const TInterruption& interruption) {
   std::string rest;
   Process->ReadUntil("", rest);
   Process->Wait();
@@ -141,7 +147,7 @@ void THeldFrames::Interrupt(const TInterruption& interruption) { ::kill(Process-
   if (WIFSIGNALED(status) && WTERMSIG(status) == interruption.Code) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << (WIFSIGNALED(status) ? "ended by signal " : "exited with status ")
                                        << (WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status))
-                                       << "; it said: " << Process->Said << rest;
+                                       << "; it said: " << Process->Said.substr(0, 300) << rest.substr(0, 300);
 }
 
 std::FILE* PipeWithoutReader() {
@@ -153,8 +159,6 @@ std::FILE* PipeWithoutReader() {
   ::signal(SIGPIPE, SIG_IGN);
   return ::fdopen(ends[1], "wb");
 }
-
-std::string ThisProcessId() { return std::to_string(::getpid()); }
 
 std::string SystemTempFolder() { return ::testing::TempDir(); }
 

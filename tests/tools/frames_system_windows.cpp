@@ -41,15 +41,16 @@ std::wstring QuotedArgument(const std::wstring& argument) {
   return out + L"\"";
 }
 
-// A child process with its standard error in a pipe; with a console of its
-// own where a test will interrupt it, since console events go to a console.
+// A child process with its standard error in a pipe, and its standard
+// output too where the test reads its trace; with a console of its own
+// where a test will interrupt it, since console events go to a console.
 struct TChild {
   PROCESS_INFORMATION Info{};
   HANDLE ErrPipe = nullptr;
   bool Ended = false;
 
   TChild(const std::wstring& program, const std::vector<std::string>& arguments, const std::string& folder,
-         DWORD flags) {
+         DWORD flags, bool tracePiped = false) {
     SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
     HANDLE errWrite = nullptr;
     if (!CreatePipe(&ErrPipe, &errWrite, &inherited, 0)) return;
@@ -60,7 +61,7 @@ struct TChild {
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = nothing;
-    startup.hStdOutput = nothing;
+    startup.hStdOutput = tracePiped ? errWrite : nothing;
     startup.hStdError = errWrite;
     std::wstring commandLine = QuotedArgument(program);
     for (const std::string& argument : arguments) commandLine += L" " + QuotedArgument(WideFromUtf8(argument));
@@ -127,25 +128,25 @@ TProcessRun RunFramesProgram(const std::vector<std::string>& arguments, const st
 // console events to; Ctrl+C reaches the whole console.
 std::vector<TInterruption> Interruptions() { return {{"CtrlC", CTRL_C_EVENT}}; }
 
-struct THeldFrames::TProcess : TChild {
+struct TPlayingFrames::TProcess : TChild {
   using TChild::TChild;
-  std::string Said;  // its standard error so far
+  std::string Said;  // its trace and standard error so far
 };
 
-THeldFrames::THeldFrames(const std::vector<std::string>& arguments, const std::string& folder)
-    : Process(std::make_unique<TProcess>(ProgramBesideTests(WIRECUBE_FRAMES_HOLDING), arguments, folder,
-                                         CREATE_NEW_CONSOLE)) {}
+TPlayingFrames::TPlayingFrames(const std::vector<std::string>& arguments, const std::string& folder)
+    : Process(std::make_unique<TProcess>(ProgramBesideTests(WIRECUBE_FRAMES_PROGRAM), arguments, folder,
+                                         CREATE_NEW_CONSOLE, true)) {}
 
-THeldFrames::~THeldFrames() = default;
+TPlayingFrames::~TPlayingFrames() = default;
 
-::testing::AssertionResult THeldFrames::WaitUntilHeld() {
-  if (Process->Info.hProcess != nullptr && Process->ReadUntil("holding ", Process->Said)) {
+::testing::AssertionResult TPlayingFrames::WaitUntilPlaying() {
+  if (Process->Info.hProcess != nullptr && Process->ReadUntil("frame 1", Process->Said)) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << "it ended before replacing the file; it said: " << Process->Said;
+  return ::testing::AssertionFailure() << "it ended before it played; it said: " << Process->Said;
 }
 
-void THeldFrames::Interrupt(const TInterruption& interruption) {
+void TPlayingFrames::Interrupt(const TInterruption& interruption) {
   SetConsoleCtrlHandler(IgnoreConsoleEvent, TRUE);
   FreeConsole();
   if (!AttachConsole(Process->Info.dwProcessId)) ADD_FAILURE() << "cannot attach to its console: " << GetLastError();
@@ -155,14 +156,14 @@ void THeldFrames::Interrupt(const TInterruption& interruption) {
   FreeConsole();
 }
 
-::testing::AssertionResult THeldFrames::EndedBy(const TInterruption& interruption) {
+::testing::AssertionResult TPlayingFrames::EndedBy(const TInterruption& interruption) {
   std::string rest;
   Process->ReadUntil("", rest);
   const DWORD code = Process->Wait();
   // What Windows gives a program that Ctrl+C ends.
   if (code == STATUS_CONTROL_C_EXIT) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << interruption.Name << " ended it with status 0x" << std::hex << code
-                                       << "; it said: " << Process->Said << rest;
+                                       << "; it said: " << Process->Said.substr(0, 300) << rest.substr(0, 300);
 }
 
 std::FILE* PipeWithoutReader() {
@@ -173,14 +174,12 @@ std::FILE* PipeWithoutReader() {
   return _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(write), _O_WRONLY | _O_BINARY), "wb");
 }
 
-std::string ThisProcessId() { return std::to_string(GetCurrentProcessId()); }
-
 std::string SystemTempFolder() { return ::testing::TempDir(); }
 
 bool ReplacesOpenFiles() { return false; }
 
-// In Linux's words, as every Windows error the driver passes on.
-const char* NameTooLong() { return "File name too long"; }
+// Windows says it in its own words, which SaysFailure takes as they are.
+const char* NameTooLong() { return ""; }
 
 const char* WhyNoUmask() { return "Windows gives new files no mode from a mask"; }
 
@@ -201,4 +200,4 @@ TPartWayFailure::~TPartWayFailure() {
   if (State->File != INVALID_HANDLE_VALUE) CloseHandle(State->File);
 }
 
-const char* TPartWayFailure::Reason() { return "Permission denied"; }
+const char* TPartWayFailure::Reason() { return ""; }

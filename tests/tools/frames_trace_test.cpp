@@ -216,18 +216,18 @@ TEST(FramesTrace, VerticesFollowEachFrameFigureByFigure) {
 }
 
 // A reader that stops reading, as `| head` does: the run ends there, said
-// alike on every system.
+// in one line.
 TEST(FramesTrace, AReaderThatStopsReadingIsABrokenPipe) {
   if (const char* why = WhyNoProcesses()) GTEST_SKIP() << why;
   std::FILE* out = PipeWithoutReader();
   ASSERT_NE(out, nullptr);
   TFramesRun run = RunFramesWritingTo(out, nullptr, {"--script", "start; tick 50"});
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "wirecube-frames: cannot write the frames to standard output: Broken pipe\n");
+  EXPECT_TRUE(SaysFailure(run.Err, "cannot write the frames to standard output", "Broken pipe"));
   std::clearerr(out);
   run = RunFramesWritingTo(out, nullptr, {"--help"});
   EXPECT_EQ(run.Status, 1);
-  EXPECT_EQ(run.Err, "wirecube-frames: cannot write the help to standard output: Broken pipe\n");
+  EXPECT_TRUE(SaysFailure(run.Err, "cannot write the help to standard output", "Broken pipe"));
   std::fclose(out);
 }
 

@@ -3,17 +3,22 @@
 // widget paints the same segments with QPainter at every tick of a 100 ms
 // timer, asking Qt to repaint all of itself. The natural peer the program is
 // measured against (bench/measure.sh). The frames come from a trace that
-// wirecube-frames wrote ("frame", "fill", "pen", "move", "line" lines):
-//   painter_window TRACE
+// wirecube-frames wrote ("frame", "fill", "pen", "move", "line" lines), and
+// where the controls lie from its --layout:
+//   painter_window TRACE LAYOUT
 // The start button starts the timer; the window is titled "peer".
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QLine>
 #include <QPainter>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
+#include <QString>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -51,6 +56,21 @@ std::vector<TPeerFrame> ReadTrace(const QString& path) {
   return frames;
 }
 
+// Each control's bounds in the client area, by name ("NAME LEFT TOP WIDTH
+// HEIGHT" lines).
+QHash<QString, QRect> ReadLayout(const QString& path) {
+  QHash<QString, QRect> layout;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return layout;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    const QStringList words = in.readLine().split(' ');
+    if (words.size() != 5) continue;
+    layout.insert(words[0], QRect(words[1].toInt(), words[2].toInt(), words[3].toInt(), words[4].toInt()));
+  }
+  return layout;
+}
+
 class TCubeView : public QWidget {
  public:
   TCubeView(QWidget* parent, const std::vector<TPeerFrame>& frames) : QWidget(parent), Frames(frames) {}
@@ -73,9 +93,16 @@ class TCubeView : public QWidget {
   size_t Shown = 0;
 };
 
-QPushButton* Button(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+// Puts widget where the layout puts the control name, inside parent's
+// control (empty: the client area).
+void Place(QWidget* widget, const QHash<QString, QRect>& layout, const QString& name, const QString& parent = {}) {
+  widget->setGeometry(layout[name].translated(parent.isEmpty() ? QPoint() : -layout[parent].topLeft()));
+}
+
+QPushButton* Button(QWidget* parent, const QString& caption, const QHash<QString, QRect>& layout, const QString& name,
+                    const QString& parentName) {
   auto* button = new QPushButton(caption, parent);
-  button->setGeometry(left, top, width, height);
+  Place(button, layout, name, parentName);
   return button;
 }
 
@@ -83,39 +110,44 @@ QPushButton* Button(QWidget* parent, const QString& caption, int left, int top, 
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const std::vector<TPeerFrame> frames = argc == 2 ? ReadTrace(QString::fromLocal8Bit(argv[1])) : std::vector<TPeerFrame>();
-  if (frames.empty()) {
-    std::fprintf(stderr, "usage: painter_window TRACE (a trace of wirecube-frames with one frame or more)\n");
+  const std::vector<TPeerFrame> frames =
+      argc == 3 ? ReadTrace(QString::fromLocal8Bit(argv[1])) : std::vector<TPeerFrame>();
+  const QHash<QString, QRect> layout =
+      argc == 3 ? ReadLayout(QString::fromLocal8Bit(argv[2])) : QHash<QString, QRect>();
+  if (frames.empty() || !layout.contains("Form1")) {
+    std::fprintf(stderr,
+                 "usage: painter_window TRACE LAYOUT (a trace of wirecube-frames with one frame or more, and its "
+                 "--layout)\n");
     return 2;
   }
   QWidget window;
   window.setWindowTitle("peer");
-  window.setFixedSize(457, 545);
+  window.setFixedSize(layout["Form1"].size());
   auto* view = new TCubeView(&window, frames);
-  view->setGeometry(0, 0, 457, 545);
+  Place(view, layout, "Image1");
   view->setAttribute(Qt::WA_OpaquePaintEvent);
 
   auto* panel = new QFrame(&window);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setAutoFillBackground(true);
-  panel->setGeometry(65, 448, 320, 97);
-  QPushButton* start = Button(panel, QString::fromUtf8("Поехали!!!"), 8, 64, 75, 25);
+  Place(panel, layout, "Panel1");
+  QPushButton* start = Button(panel, QString::fromUtf8("Поехали!!!"), layout, "Button2", "Panel1");
   auto* axis = new QGroupBox(QString::fromUtf8("Вокруг чего"), panel);
-  axis->setGeometry(88, 8, 81, 81);
+  Place(axis, layout, "RadioGroup1", "Panel1");
   const char* items[] = {"X", "Y", "Z", "ZYX"};
   for (int i = 0; i < 4; ++i) {
     auto* item = new QRadioButton(items[i], axis);
-    item->setGeometry(8, 16 + 15 * i, 65, 17);
+    Place(item, layout, QString("RadioGroup1.Items[%1]").arg(i), "RadioGroup1");
     item->setChecked(i == 3);
   }
   auto* colours = new QGroupBox(QString::fromUtf8("Цвета"), panel);
-  colours->setGeometry(176, 8, 65, 81);
-  Button(colours, QString::fromUtf8("Фона"), 8, 16, 51, 25);
-  Button(colours, QString::fromUtf8("Кубика"), 8, 48, 49, 25);
+  Place(colours, layout, "GroupBox2", "Panel1");
+  Button(colours, QString::fromUtf8("Фона"), layout, "Button4", "GroupBox2");
+  Button(colours, QString::fromUtf8("Кубика"), layout, "Button5", "GroupBox2");
   auto* speed = new QGroupBox(QString::fromUtf8("Скорость"), panel);
-  speed->setGeometry(248, 8, 65, 81);
-  Button(speed, "+", 18, 16, 25, 25);
-  Button(speed, "-", 17, 48, 25, 25);
+  Place(speed, layout, "GroupBox1", "Panel1");
+  Button(speed, "+", layout, "Button1", "GroupBox1");
+  Button(speed, "-", layout, "Button3", "GroupBox1");
 
   QTimer timer(&window);
   QObject::connect(&timer, &QTimer::timeout, view, &TCubeView::Next);

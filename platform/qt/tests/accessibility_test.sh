@@ -26,7 +26,7 @@ if [[ -z ${WIRECUBE_OWN_SESSION_BUS:-} ]]; then
 fi
 
 program=$1
-source "$here/../../../scripts/e2e.sh"
+source "$here/../../../tests/e2e/e2e.sh"
 e2e_begin
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

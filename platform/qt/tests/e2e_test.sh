@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 case_name=$2
 factor=${3:-}
-source "$(dirname "$0")/../../../scripts/e2e.sh"
+source "$(dirname "$0")/../../../tests/e2e/e2e.sh"
 mark="wirecube-e2e-$$-$RANDOM"
 
 # The program with a mark in its environment that whatever it starts
@@ -163,13 +163,13 @@ case_large_fonts() {
   export QT_FONT_DPI=120
   launch
   local size
-  read -r _ _ width height < <(layout_bounds Image1 16 13)
+  read -r _ _ width height < <(layout_bounds Image1 16)
   size=$(client_size)
   [[ $size == "${width}x${height}" ]] || fail "client area is $size, not ${width}x${height}"
   # The cube keeps its size and turns about the new centre.
   centre_x=$((width / 2)) centre_y=$((height / 2))
-  read -r _ panel_top _ _ < <(layout_bounds Panel1 16 13)
-  xsession_click "$window" $(layout_centre Button2 16 13)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 16)
+  xsession_click "$window" $(layout_centre Button2 16)
   e2e_wait_for "$E2E_WAIT" large cube_drawn >/dev/null || fail "no cube of its own size about the new centre"
   close_and_check_exit
 }
@@ -206,32 +206,33 @@ case_scaled() {
     *) fail "no scale factor $factor among the cases" ;;
   esac
   launch
-  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" 13)
-  read -r _ panel_top _ _ < <(layout_bounds Panel1 "$text" 13)
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text")
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 "$text")
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
-  check_edges "$text" 13 "$mag"
+  check_edges "$text" "$mag"
   close_and_check_exit
 }
 
 # On a screen with a taskbar where the window at the display's scale would
 # not fit, the largest layout that does: FACTOR is how the scale is asked
-# for (xft-144, Xft.dpi at 144; scale-2, QT_SCALE_FACTOR=2), the ratio the
-# layout grows by instead and the frame's expected top-left corner,
-# "HOW,M,D,LEFT,TOP". The whole frame lies on the work area, and the mouse
+# for (xft-144, Xft.dpi at 144; scale-2, QT_SCALE_FACTOR=2), the text
+# height it lays out for and the room it fits in (see layout_bounds; empty
+# where the work area bounds it no further), and the frame's expected
+# top-left corner, "HOW,TEXT,ROOM,LEFT,TOP". The whole frame lies on the work area, and the mouse
 # reaches the controls: an axis, the start and the background's colour.
 # Where Qt magnifies by 2 it sizes and places windows in units of 2 display
 # pixels: a width of 855 shows as 856, and a corner may be one off.
 case_fits() {
-  local how m d left top unit=1
-  IFS=, read -r how m d left top <<<"$factor"
+  local how text room left top unit=1
+  IFS=, read -r how text room left top <<<"$factor"
   case $how in
     xft-144) xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144"$'\n' ;;
     scale-2) export QT_SCALE_FACTOR=2 unit=2 ;;
     *) fail "no way of asking for a scale called $how" ;;
   esac
   launch
-  read -r _ _ image_width image_height < <(layout_bounds Image1 "$m" "$d")
-  read -r _ panel_top _ _ < <(layout_bounds Panel1 "$m" "$d")
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" "$room")
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 "$text" "$room")
   centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
   local shown_size="$(((image_width + unit - 1) / unit * unit))x$(((image_height + unit - 1) / unit * unit))"
   [[ $(client_size) == "$shown_size" ]] || fail "client area is $(client_size), not $shown_size"
@@ -244,10 +245,10 @@ case_fits() {
     fail "the frame lies at $x $y, not at $left $top"
   ((x >= 0 && x + w <= area_width && y >= 0 && y + h <= area_height)) ||
     fail "the frame at $x $y, ${w}x$h, is not wholly on the work area ${area_width}x$area_height"
-  xsession_click "$window" $(layout_item RadioGroup1 2 "$m" "$d")
-  xsession_click "$window" $(layout_centre Button2 "$m" "$d")
+  xsession_click "$window" $(layout_item RadioGroup1 2 "$text" "$room")
+  xsession_click "$window" $(layout_centre Button2 "$text" "$room")
   e2e_wait_for "$E2E_WAIT" z turning_about_z >/dev/null || fail "not the outline of a square turning about z"
-  xsession_click "$window" $(layout_centre Button4 "$m" "$d")
+  xsession_click "$window" $(layout_centre Button4 "$text" "$room")
   dialog=$(xsession_window "Select Color")
   [[ -n "$dialog" ]] || fail "the colour dialog did not open"
   activate "$dialog"
@@ -265,14 +266,14 @@ case_fits() {
 case_magnified() {
   export QT_SCALE_FACTOR=2
   launch
-  read -r _ _ image_width image_height < <(layout_bounds Image1 26 13)
-  read -r _ panel_top _ _ < <(layout_bounds Panel1 26 13)
+  read -r _ _ image_width image_height < <(layout_bounds Image1 26)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 26)
   centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
   local before started shot
   before=$(e2e_shot before)
   started=$EPOCHREALTIME
-  xsession_click "$window" $(layout_centre Button2 26 13)
+  xsession_click "$window" $(layout_centre Button2 26)
   shot=$(e2e_wait_for "$E2E_WAIT" started differs_from "$before") || fail "nothing was drawn"
   check_frames_picture "$shot" "$started" 2
   close_and_check_exit
@@ -293,24 +294,24 @@ frame_geometry() {
 # Where the frame goes on a screen (XSESSION_SCREEN) at a density: FACTOR
 # is the screen's Xft.dpi and the frame's expected top-left corner,
 # "DPI,LEFT,TOP", and where the frame at that density would not fit, the
-# ratio its layout grows by instead, ",M,D". The frame is jwm's: 5 pixels
+# room the work area leaves its client area, ",WxH", which bounds the
+# layout's growth. The frame is jwm's: 5 pixels
 # each side and below, a 23-pixel title bar above.
 case_placement() {
-  local dpi left top m d text
-  IFS=, read -r dpi left top m d <<<"$factor"
+  local dpi left top room text
+  IFS=, read -r dpi left top room <<<"$factor"
   if ((dpi != 96)); then xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"$'\n'; fi
   case $dpi in
     96) text=13 ;;
     144) text=20 ;;
     *) fail "no text height known at $dpi dpi" ;;
   esac
-  [[ -n $m ]] || m=$text d=13
   launch
   local x y w h area_width area_height
   read -r x y w h < <(frame_geometry)
   # The first desktop's work area, "LEFT, TOP, WIDTH, HEIGHT, ...".
   read -r area_width area_height < <(xprop -root _NET_WORKAREA | awk -F' = ' '{ split($2, a, ", "); print a[3], a[4] }')
-  read -r _ _ image_width image_height < <(layout_bounds Image1 "$m" "$d")
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" "$room")
   # Sized as laid out at that density, the frame's corner is where the core put it.
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
   [[ "$x $y ${w}x$h" == "$left $top $((image_width + 10))x$((image_height + 28))" ]] ||

@@ -73,7 +73,7 @@ changelog=$(zcat "$root/usr/share/doc/wirecube/changelog.gz" 2>/dev/null | head 
 # and an example; wirecube's window and its controls.
 declare -A says=(
   [wirecube]="Поехали!!!|Вокруг чего|Скорость|Фона|Кубика|SEE ALSO"
-  [wirecube-frames]="--script TEXT|--script-file FILE|--vertices|--png FILE|--gif FILE|--version|--help|tick [N]|background RRGGBB|fill LEFT TOP RIGHT BOTTOM COLOR|vert F I X Y Z W|Exit status: 0 done|Example:|SEE ALSO"
+  [wirecube-frames]="--script TEXT|--script-file FILE|--vertices|--png FILE|--gif FILE|--version|--help|tick [N]|background RRGGBB|fill LEFT TOP RIGHT BOTTOM COLOR|vert F I X Y Z W|Exit status: 0 done|EXAMPLES|SEE ALSO"
 )
 for program in wirecube wirecube-frames; do
   page=$root/usr/share/man/man1/$program.1.gz

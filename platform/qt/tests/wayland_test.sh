@@ -2,7 +2,7 @@
 # End-to-end tests on Wayland: the real program as a native Wayland client
 # of Weston, the reference compositor, which runs in a window of the
 # virtual X display; xdotool on that display reaches Weston's clients. The
-# shared steps (scripts/e2e.sh) see the program's client area where
+# shared steps (tests/e2e/e2e.sh) see the program's client area where
 # Weston's output shows it, and the program's requests and events
 # (WAYLAND_DEBUG) say what it told the compositor.
 #   wayland_test.sh PROGRAM CASE
@@ -16,7 +16,7 @@ if ! command -v weston >/dev/null; then
 fi
 # Room for Weston's output, whole, beside the window manager's frame.
 export XSESSION_SCREEN=1920x1600x24
-source "$(dirname "$0")/../../../scripts/e2e.sh"
+source "$(dirname "$0")/../../../tests/e2e/e2e.sh"
 
 # Weston's desktop in one colour the program never shows, without a panel,
 # so the program's window is what is not that colour.
@@ -27,6 +27,9 @@ output_width=1000 output_height=760 scale=1
 weston_start() {
   export XDG_RUNTIME_DIR=$work/runtime
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  # No key repeats: Qt repeats a key itself once it has been down for
+  # Weston's repeat delay, and on a busy machine the release of a key the
+  # test pressed can come later than that.
   cat >"$work/weston.ini" <<INI
 [core]
 idle-time=0
@@ -38,6 +41,8 @@ animation=none
 close-animation=none
 startup-animation=none
 focus-animation=none
+[keyboard]
+repeat-rate=0
 INI
   socket=wirecube-$$
   weston --config="$work/weston.ini" --backend=x11-backend.so --use-pixman --socket="$socket" --idle-time=0 \
@@ -106,9 +111,13 @@ launch() {
   xsession_shot() {
     import -window "$1" png:- | convert png:- -crop "${image_width}x${image_height}+$client_x+$client_y" +repage "$2"
   }
-  xsession_click() { xdotool mousemove --window "$1" $((client_x + $2)) $((client_y + $3)) click 1; }
-  env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
-    >"$work/stdout" 2>"$work/stderr" &
+  xsession_click() { click_at $((client_x + $2)) $((client_y + $3)); }
+  # Under LeakSanitizer the full unwinder records each allocation's whole
+  # stack: Mesa's driver, which Mesa's EGL unloads before the end, keeps
+  # memory that only the EGL frames below it can still name (see
+  # tests/lsan.supp). Without the sanitizer nothing reads the option.
+  env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
+    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0" "$program" >"$work/stdout" 2>"$work/stderr" &
   launcher=$! pid=$!
   local deadline=$((SECONDS + 60))
   until read -r frame_width frame_height frame_x frame_y < <(window_bounds) &&
@@ -126,20 +135,83 @@ launch() {
 # minimise from the right.
 click_title_button() {
   local from_right=$((8 + 9 + $1 * (18 + 5)))
-  xdotool mousemove --window "$output" $((frame_x + frame_width - from_right * scale)) $((frame_y + 15 * scale)) click 1
+  click_at $((frame_x + frame_width - from_right * scale)) $((frame_y + 15 * scale))
   park_pointer
 }
 e2e_close_window() { click_title_button 0; }
 
-# Waits for the program to have asked the compositor for something
-# (its WAYLAND_DEBUG line).
-wait_for_request() {
-  local deadline=$((SECONDS + 30))
-  until grep -aq -- "$1" "$work/stderr"; do
+# Clicks at X, Y of Weston's output, which is X - frame_x, Y - frame_y of
+# the program's window (over the scale, in its surface's coordinates).
+# Weston hands the program the pointer's moves and buttons as events in
+# turn, and Qt takes a press where it was last told the pointer is: the
+# press waits until the program has been told the pointer is there
+# (wl_pointer.enter or motion, within a pixel). Then the click is waited
+# for until the program has been told of the release: whatever comes next
+# (the pointer parked, the program's end awaited) follows a click that
+# reached the program.
+click_at() {
+  local x=$1 y=$2 releases
+  xdotool mousemove --window "$output" "$x" "$y"
+  wait_until_said "the program was not told of the pointer at $x, $y of Weston's output" \
+    pointer_seen_at "$(((x - frame_x) / scale))" "$(((y - frame_y) / scale))"
+  releases=$(button_releases)
+  xdotool click 1
+  e2e_until 30 released_since "$releases" || fail "the program was not told of the click at $x, $y within 30 s"
+}
+# Whether the program was last told of the pointer within a pixel of X, Y
+# of one of its surfaces (not that it left).
+pointer_seen_at() {
+  grep -a 'wl_pointer@[0-9]*\.\(enter\|motion\|leave\)(' "$work/stderr" | tail -n 1 |
+    awk -v x="$1" -v y="$2" '!/\.leave\(/ { gsub(/[(),]/, " "); found = ($(NF - 1) - x) ^ 2 <= 1 && ($NF - y) ^ 2 <= 1 }
+      END { exit !found }'
+}
+# How many releases of the left button (BTN_LEFT, 272) the program was told of.
+button_releases() { grep -ac 'wl_pointer@[0-9]*\.button([0-9]*, [0-9]*, 272, 0)' "$work/stderr" || true; }
+# The program may end on the click: what it was told stays in its log.
+released_since() { (($(button_releases) > $1)); }
+
+# Waits up to 30 s for TEST to hold of what the program and the compositor
+# said to each other (its WAYLAND_DEBUG lines); fails, saying WHAT did not
+# happen, if it does not, or if the program ends first.
+wait_until_said() {
+  local what=$1 deadline=$((SECONDS + 30))
+  shift
+  until "$@"; do
     kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -a 'error' "$work/stderr" | tail -n 2)"
-    ((SECONDS < deadline)) || fail "the program did not ask for $1 within 30 s"
+    ((SECONDS < deadline)) || fail "$what within 30 s"
     sleep 0.05
   done
+}
+said() { grep -aq -- "$1" "$work/stderr"; }
+wait_for_request() { wait_until_said "the program did not ask for $1" said "$1"; }
+
+# Whether Weston has given the keyboard focus (wl_keyboard.enter, not yet
+# left) to the surface of the program's window titled TITLE: the surface
+# its xdg_surface was made for, whose toplevel was given the title.
+has_keyboard() {
+  awk -v title="set_title(\"$1\")" '
+    match($0, /xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) && /get_xdg_surface\(/ {
+      split(substr($0, RSTART, RLENGTH - 1), p, ", "); surface_of[p[1]] = p[2]
+    }
+    match($0, /xdg_surface@[0-9]+\.get_toplevel\(new id xdg_toplevel@[0-9]+/) {
+      split(substr($0, RSTART, RLENGTH), p, /\.get_toplevel\(new id /); toplevel_surface[p[2]] = surface_of[p[1]]
+    }
+    index($0, title) && match($0, /xdg_toplevel@[0-9]+\.set_title\(/) { wanted = toplevel_surface[substr($0, RSTART, RLENGTH - 11)] }
+    match($0, /wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@[0-9]+/) { focus = substr($0, RSTART, RLENGTH); sub(/.* /, "", focus) }
+    /wl_keyboard@[0-9]+\.leave\(/ { focus = "" }
+    END { exit !(wanted != "" && focus == wanted) }' "$work/stderr"
+}
+
+# Keys reach the program through Weston's output, which must have the X
+# focus; Weston then gives them to the surface it has given the keyboard,
+# which it does some time after the window shows: a key sent before then
+# goes to the window that had the keyboard, or nowhere. So the program's
+# window titled TITLE ("=)", the main window, unless told) is waited for.
+#   activate WINDOW [TITLE]
+activate() {
+  xdotool windowactivate --sync "$output" 2>/dev/null || xdotool windowfocus --sync "$output"
+  e2e_until "$E2E_WAIT" has_focus "$output" || fail "Weston's output did not take the X keyboard focus within $E2E_WAIT s"
+  wait_until_said "the window \"${2:-=)}\" did not take Weston's keyboard focus" has_keyboard "${2:-=)}"
 }
 
 # The navy background covers the client area beside and above the panel,
@@ -252,9 +324,9 @@ case_colour_dialog_maximise() {
   wait_for_request "set_maximized()"
   # A click in the dialog, clear of its controls (in its margin), which a
   # dialog held maximised at its fixed size would answer with a frame.
-  xdotool mousemove --window "$output" $((frame_x + 5)) $((frame_y + frame_height / 2)) click 1
+  click_at $((frame_x + 5)) $((frame_y + frame_height / 2))
   park_pointer
-  activate "$output"
+  activate "$output" "Select Color"
   xdotool key alt+h ctrl+a
   xdotool type "#208040"
   xdotool key Return
@@ -287,8 +359,7 @@ case_background_colour() {
   start_spinning
   xsession_click "$window" "${background_button[@]}"
   park_pointer
-  wait_for_request 'set_title("Select Color")'
-  activate "$output"
+  activate "$output" "Select Color"
   xdotool key alt+h ctrl+a
   xdotool type "#208040"
   xdotool key Return
@@ -303,11 +374,11 @@ case_background_colour() {
 # The drawing is magnified by 2 (see check_edges).
 case_scaled() {
   scale=2 output_width=700
-  read -r _ _ image_width image_height < <(layout_bounds Image1 26 13)
-  read -r _ panel_top _ _ < <(layout_bounds Panel1 26 13)
+  read -r _ _ image_width image_height < <(layout_bounds Image1 26)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 26)
   weston_start
   launch
-  check_edges 26 13 2
+  check_edges 26 2
   check_client_area "at scale 2"
   close_and_check_exit
 }

@@ -9,7 +9,8 @@ itself.
     e2e_test.py --list        every ENGINE CASE pair there is, one a line
 
 HOST_FRAMES is a Linux build's wirecube-frames: the drawing in the page is
-compared with its pictures pixel for pixel.
+compared with its pictures pixel for pixel, and where the window's controls
+lie is its --layout.
 """
 import base64
 import os
@@ -24,8 +25,6 @@ from chromium import served  # noqa: E402
 
 WAIT = 60  # seconds for anything the page must do on a loaded machine
 NAVY, YELLOW = (0, 0, 128), (255, 255, 0)
-WIDTH, HEIGHT = 457, 545
-PANEL_TOP = 448
 DRAWING = "document.querySelector('.wc-client > .wc-image canvas')"
 PICTURE = "document.querySelector('.wc-panel .wc-image canvas')"
 FIND = "document.evaluate(arguments[0], document, null, XPathResult.FIRST_ORDERED_NODE_TYPE, null).singleNodeValue"
@@ -179,15 +178,16 @@ class Page:
         return [[shot.pixel(box[0] + x, box[1] + y) for x in range(box[2])] for y in range(box[3])]
 
 
-def reach(rows, colour):
+def reach(rows, colour, layout):
     """How many pixels above the panel have colour, and how far from the
     drawing's centre the farthest lies (rows of (r, g, b))."""
+    _, _, width, height = layout["Image1"]
     count, farthest = 0, 0.0
-    for y in range(PANEL_TOP):
+    for y in range(layout["Panel1"][1]):
         for x, pixel in enumerate(rows[y]):
             if pixel == colour:
                 count += 1
-                farthest = max(farthest, ((x - WIDTH / 2) ** 2 + (y - HEIGHT / 2) ** 2) ** 0.5)
+                farthest = max(farthest, ((x - width / 2) ** 2 + (y - height / 2) ** 2) ** 0.5)
     return count, farthest
 
 
@@ -208,10 +208,22 @@ def as_rows(rgb, width):
 
 
 class Frames:
-    """wirecube-frames' pictures as RGB bytes, made once each."""
+    """wirecube-frames' pictures as RGB bytes, made once each, and its
+    layout of the window."""
 
     def __init__(self, program, folder):
-        self.program, self.folder, self.made = program, folder, {}
+        self.program, self.folder, self.made, self.layouts = program, folder, {}, {}
+
+    def layout(self, text_height=13):
+        """Where each control lies in the client area, by name: (left, top,
+        width, height) in its pixels, on a display whose text is
+        text_height pixels high."""
+        if text_height not in self.layouts:
+            listing = subprocess.run([self.program, "--layout", "--text-height", str(text_height)], check=True,
+                                     stdout=subprocess.PIPE, text=True).stdout
+            self.layouts[text_height] = {name: tuple(map(int, bounds))
+                                         for name, *bounds in (line.split() for line in listing.splitlines())}
+        return self.layouts[text_height]
 
     def picture(self, script):
         if script not in self.made:
@@ -234,7 +246,8 @@ def case_spins(page, frames):
     """Nothing before the start; then wirecube-frames' very pictures, shown
     on the screen pixel for pixel, below the panel."""
     check(page.frames() == 0, "a frame was shown before the start")
-    check(reach(page.client_screenshot(), YELLOW)[0] == 0, "something was drawn before the start")
+    layout = frames.layout()
+    check(reach(page.client_screenshot(), YELLOW, layout)[0] == 0, "something was drawn before the start")
     page.click(button(START))
     page.wait_frames(3)
     shown, rgb = page.drawing()
@@ -245,14 +258,17 @@ def case_spins(page, frames):
     page.shown_frame()
     # The panel lies above the drawing: no pixel of it shows through.
     shot = page.client_screenshot()
-    panel = [pixel for row in shot[PANEL_TOP:] for pixel in row[65:65 + 320]]
+    left, top, width, height = layout["Panel1"]
+    panel = [pixel for row in shot[top:top + height] for pixel in row[left:left + width]]
     check(NAVY not in panel, "the drawing shows through the panel")
-    check(shot[HEIGHT - 5][60] == NAVY, "the drawing does not show beside the panel")
+    check(shot[top + height - 5][left - 5] == NAVY, "the drawing does not show beside the panel")
     # The panel's face, left of the start button, is the browser's button face.
     face = tuple(page.run("var p = document.createElement('div'); p.style.color = 'ButtonFace';"
                           "document.body.append(p); var c = getComputedStyle(p).color; p.remove();"
                           "return c.match(/\\d+/g).slice(0, 3).map(Number)"))
-    check(shot[PANEL_TOP + 70][69] == face, "the panel is %r, not the button face %r" % (shot[PANEL_TOP + 70][69], face))
+    start = layout["Button2"]
+    x, y = (left + start[0]) // 2, start[1] + start[3] // 2
+    check(shot[y][x] == face, "the panel is %r, not the button face %r" % (shot[y][x], face))
 
 
 def case_keyboard(page, frames):
@@ -276,7 +292,8 @@ def case_keyboard(page, frames):
     # Frames of the run before may have come between the count and the key.
     since = frames.matching(rgb, "axis Z; start; tick %d", shown - before, spread=max(3, shown - before))
     check(since is not None, "the frames after the restart are not those of a cube turning about z as built")
-    count, farthest = reach(as_rows(rgb, WIDTH), YELLOW)
+    layout = frames.layout()
+    count, farthest = reach(as_rows(rgb, layout["Image1"][2]), YELLOW, layout)
     check(count > 500 and 172 <= farthest <= 179, "not the square outline of a turn about z: %d %.1f" % (count, farthest))
 
 
@@ -465,21 +482,22 @@ def case_names(page, frames):
         check(read_as(page, role, name) == 1, "no one swatch is read as %r" % name)
 
 
-# The client area in device pixels at each ratio, and the whole part of
-# the ratio, which magnifies the pictures: the layout grows by the height
-# of a line of the form's font (11 pixels of DejaVu Sans at 96 dots an
-# inch, scaled by 96 × ratio) against the 13 it was made for, and never
-# below 1. A viewport of 1280×900 has room for each.
-CLIENT_AT = {
-    0.8: ((457, 545), 1),    # as at 1
-    0.9: ((457, 545), 1),    # as at 1
-    1: ((457, 545), 1),      # 13-pixel lines
-    1.1: ((492, 587), 1),    # 14
-    1.25: ((562, 671), 1),   # 16
-    1.5: ((703, 838), 1),    # 20
-    1.75: ((773, 922), 1),   # 22
-    2: ((879, 1048), 2),     # 25
-    3: ((1371, 1635), 3),    # 39
+# The height of a line of the form's font in device pixels at each ratio
+# (11 pixels of DejaVu Sans at 96 dots an inch, scaled by 96 × ratio), and
+# the whole part of the ratio, which magnifies the pictures: the layout
+# grows by that height against the 13 it was made for, and never below 1
+# (below a ratio of 1 the page reports 96 dots an inch). A viewport of
+# 1280×900 has room for each.
+TEXT_HEIGHT_AT = {
+    0.8: (13, 1),   # as at 1
+    0.9: (13, 1),   # as at 1
+    1: (13, 1),
+    1.1: (14, 1),
+    1.25: (16, 1),
+    1.5: (20, 1),
+    1.75: (22, 1),
+    2: (25, 2),
+    3: (39, 3),
 }
 
 # The ratios each engine is tried at, and how it gets there: a browser
@@ -503,11 +521,12 @@ def case_density(page, frames):
     block of m×m device pixels for the ratio's whole part m, and the layout
     is the large-font desktop's, never smaller than designed."""
     ratio = page.ratio()
-    nominal = min(CLIENT_AT, key=lambda r: abs(r - ratio))
-    expected, m = CLIENT_AT[nominal]
+    nominal = min(TEXT_HEIGHT_AT, key=lambda r: abs(r - ratio))
+    text, m = TEXT_HEIGHT_AT[nominal]
     client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
                             "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
-    check(client == expected, "at %g the client area is %r device pixels, not %r" % (ratio, client, expected))
+    laid_out = frames.layout(text)["Form1"][2:]
+    check(client == laid_out, "at %g the client area is %r device pixels, not %r" % (ratio, client, laid_out))
     page.click(button(START))
     page.wait_frames(2)
     page.shown_frame(m)
@@ -542,7 +561,7 @@ def case_ratio_change(page, frames):
                   "Math.abs(c.getBoundingClientRect().width * devicePixelRatio - c.width) < 0.02" % DRAWING, ratio)
         client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
                                 "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
-        check(client == (WIDTH, HEIGHT), "at %g the client area became %r device pixels" % (ratio, client))
+        check(client == frames.layout()["Form1"][2:], "at %g the client area became %r device pixels" % (ratio, client))
         size = page.run(font, button(START))
         check(abs(size - 11) < 0.05, "at %g the text is %g device pixels high, not 11" % (ratio, size))
         frame = page.frames()

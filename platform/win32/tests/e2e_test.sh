@@ -9,7 +9,7 @@ run_on_wine=$1
 prefix=$2
 program=$3
 case_name=$4
-source "$(dirname "$0")/../../../scripts/e2e.sh"
+source "$(dirname "$0")/../../../tests/e2e/e2e.sh"
 # Wine's own processes of this prefix would outlive the display.
 E2E_CLEANUP='WINEPREFIX=$prefix /usr/lib/wine/wineserver -k 2>/dev/null'
 # Wine starts and draws more slowly than a native program.
@@ -35,11 +35,11 @@ case_magnified() {
   prefix=$prefix-192dpi
   export WIRECUBE_WINE_LOGPIXELS=192
   launch
-  read -r _ _ image_width image_height < <(layout_bounds Image1 25 13)
-  read -r _ panel_top _ _ < <(layout_bounds Panel1 25 13)
+  read -r _ _ image_width image_height < <(layout_bounds Image1 25)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 25)
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
   e2e_wait_for "$E2E_WAIT" before window_painted >/dev/null || fail "the window was not painted"
-  check_edges 25 13 2
+  check_edges 25 2
   close_and_check_exit
 }
 

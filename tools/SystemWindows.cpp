@@ -1,18 +1,30 @@
-// Files on Windows: UTF-16 names, links followed by the system, files told
-// apart by volume and file index, attributes for modes.
+// What differs on Windows: arguments and console text as UTF-16, standard
+// streams in binary, console events for interruptions, and files by UTF-16
+// names, links followed by the system, identities by volume and file index,
+// attributes for modes. Errors are the system's own messages.
 #include <windows.h>
+#include <shellapi.h>
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cerrno>
 #include <cstring>
 #include <string>
 
+#include "platform/core/WideText.h"
 #include "tools/FileNames.h"
-#include "tools/FileSystem.h"
-#include "tools/WindowsErrors.h"
-#include "tools/WindowsFiles.h"
+#include "tools/System.h"
 
 namespace fs = std::filesystem;
 
+const fs::path::value_type* volatile UnfinishedFiles[kMostUnfinished] = {};
+
 namespace {
+
+// Held by the main thread around what an interruption must not come
+// between, and by the console event's thread from when it comes.
+SRWLOCK Lock = SRWLOCK_INIT;
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 // What a replaced file keeps of the old one's attributes. A read-only file
@@ -20,9 +32,19 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // superuser): it then stays read-only.
 constexpr DWORD kKeptAttributes =
     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-// The longest name in a folder, in UTF-16 units, on every file system
-// Windows writes.
-constexpr size_t kMaxNameLength = 255;
+
+// The system's message for an error code, on one line.
+std::string ErrorText(DWORD code) {
+  wchar_t* text = nullptr;
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::string said = length > 0 ? Utf8FromWide(std::wstring_view(text, length)) : std::string();
+  LocalFree(text);
+  // The system's text ends with a full stop and a line end; a message goes on.
+  while (!said.empty() && (said.back() == '\n' || said.back() == '\r' || said.back() == '.')) said.pop_back();
+  return said.empty() ? "Windows error " + std::to_string(code) : said;
+}
 
 bool Fail(std::string& error, DWORD code = GetLastError()) {
   error = ErrorText(code);
@@ -35,13 +57,13 @@ HANDLE HandleOf(TFileHandle file) { return reinterpret_cast<HANDLE>(file); }
 // (/dev/stdout, /dev/fd/1, /proc/self/fd/1), as a Linux shell gives a
 // program under Wine: Wine would open its own Linux descriptors under those
 // names, which it has pointed at /dev/null. The handle, or
-// INVALID_HANDLE_VALUE for a number that is no standard stream's; nullptr
-// for any other name.
+// INVALID_HANDLE_VALUE for a stream the program has not; nullptr for any
+// other name.
 HANDLE StandardStreamNamed(const fs::path& path) {
   static constexpr const wchar_t* kNames[] = {L"/dev/stdin", L"/dev/stdout", L"/dev/stderr"};
   const auto stream = [](int number) {
     static constexpr DWORD kStreams[] = {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE};
-    const HANDLE handle = number < 3 ? GetStdHandle(kStreams[number]) : nullptr;
+    const HANDLE handle = GetStdHandle(kStreams[number]);
     return handle != nullptr ? handle : INVALID_HANDLE_VALUE;
   };
   const std::wstring name = path.generic_wstring();
@@ -50,8 +72,7 @@ HANDLE StandardStreamNamed(const fs::path& path) {
   }
   for (const std::wstring folder : {L"/dev/fd/", L"/proc/self/fd/"}) {
     const std::wstring number = name.substr(0, folder.size()) == folder ? name.substr(folder.size()) : L"";
-    if (number.empty() || number.size() > 9 || number.find_first_not_of(L"0123456789") != std::wstring::npos) continue;
-    return stream(std::stoi(number));
+    if (number == L"0" || number == L"1" || number == L"2") return stream(number[0] - L'0');
   }
   return nullptr;
 }
@@ -74,6 +95,73 @@ bool FinalName(HANDLE file, fs::path& name) {
   text.resize(length);
   name = text;
   return true;
+}
+
+// The file's identity, asked of an open handle.
+bool IdentifyHandle(HANDLE file, TFileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (GetFileInformationByHandle(file, &information) != 0) {
+    identity = {information.dwVolumeSerialNumber,
+                std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow, true,
+                std::int64_t{information.ftLastWriteTime.dwHighDateTime} << 32 | information.ftLastWriteTime.dwLowDateTime,
+                std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow};
+    return true;
+  }
+  // Asked one by one, as Wine answers them for a handle it made from a
+  // Linux descriptor: the index, but no volume.
+  FILE_ID_INFO id{};
+  FILE_BASIC_INFO basic{};
+  FILE_STANDARD_INFO standard{};
+  if (!GetFileInformationByHandleEx(file, FileIdInfo, &id, sizeof id) ||
+      !GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
+      !GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard)) {
+    return false;
+  }
+  std::uint64_t index = 0;
+  std::memcpy(&index, id.FileId.Identifier, sizeof index);
+  identity = {id.VolumeSerialNumber, index, id.VolumeSerialNumber != 0, basic.LastWriteTime.QuadPart,
+              static_cast<std::uint64_t>(standard.EndOfFile.QuadPart)};
+  return true;
+}
+
+// A console takes UTF-16 characters; a file or a pipe, the UTF-8 bytes.
+HANDLE ConsoleOf(std::FILE* stream) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+}
+
+bool WriteToConsole(HANDLE console, std::string_view text) {
+  const std::wstring characters = WideFromUtf8(text);
+  for (size_t at = 0; at < characters.size();) {
+    DWORD written = 0;
+    if (!WriteConsoleW(console, characters.data() + at, static_cast<DWORD>(characters.size() - at), &written, nullptr)) {
+      return false;
+    }
+    at += written;
+  }
+  return true;
+}
+
+// Console events come on a thread of their own, which removes the
+// unfinished files and ends the program with the status Windows gives a
+// program that Ctrl+C ends.
+BOOL WINAPI OnConsoleEvent(DWORD event) {
+  if (event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT && event != CTRL_CLOSE_EVENT) return FALSE;
+  // Held until the end: the main thread never again touches the file.
+  AcquireSRWLockExclusive(&Lock);
+  // The file is open for writing, shared for removal: it goes once closed,
+  // which ending the program does. It may have been made read-only already,
+  // as the file it replaces is, and that would keep it.
+  for (const wchar_t* file : UnfinishedFiles) {
+    if (file == nullptr) continue;
+    SetFileAttributesW(file, FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(file);
+  }
+  // At once, as a signal would: the main thread may hold the C runtime's
+  // locks, which a normal exit would wait for.
+  TerminateProcess(GetCurrentProcess(), STATUS_CONTROL_C_EXIT);
+  return TRUE;
 }
 
 }  // namespace
@@ -129,7 +217,7 @@ bool OpenTarget(const fs::path& target, TTarget& found, std::string& error) {
 }
 
 // Shared for removal, as an interruption removes it while it is open.
-TCreated CreateExclusive(const fs::path& name, bool, TFileHandle& file, std::string& error) {
+TCreated CreateExclusive(const fs::path& name, TFileHandle& file, std::string& error) {
   const HANDLE made =
       CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   file = reinterpret_cast<TFileHandle>(made);
@@ -148,6 +236,9 @@ bool WriteAll(TFileHandle file, std::string_view bytes, std::string& error) {
   }
   return true;
 }
+
+// A new file's attributes are the system's own.
+TFileMode NewFileMode() { return {}; }
 
 // On the open file, which keeps its right to write even once read-only.
 bool CopyMode(TFileHandle file, const TFileMode& mode, std::string& error) {
@@ -173,36 +264,6 @@ void RemoveFile(const fs::path& name) {
 
 void SyncFolder(const fs::path&) {}
 
-bool NameFits(const fs::path& name, std::string& error) {
-  return name.filename().native().size() <= kMaxNameLength || Fail(error, ERROR_FILENAME_EXCED_RANGE);
-}
-
-bool IdentifyHandle(HANDLE file, TFileIdentity& identity) {
-  BY_HANDLE_FILE_INFORMATION information{};
-  if (GetFileInformationByHandle(file, &information) != 0) {
-    identity = {information.dwVolumeSerialNumber,
-                std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow, true,
-                std::int64_t{information.ftLastWriteTime.dwHighDateTime} << 32 | information.ftLastWriteTime.dwLowDateTime,
-                std::uint64_t{information.nFileSizeHigh} << 32 | information.nFileSizeLow};
-    return true;
-  }
-  // Asked one by one, as Wine answers them for a handle it made from a
-  // Linux descriptor: the index, but no volume.
-  FILE_ID_INFO id{};
-  FILE_BASIC_INFO basic{};
-  FILE_STANDARD_INFO standard{};
-  if (!GetFileInformationByHandleEx(file, FileIdInfo, &id, sizeof id) ||
-      !GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic) ||
-      !GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard)) {
-    return false;
-  }
-  std::uint64_t index = 0;
-  std::memcpy(&index, id.FileId.Identifier, sizeof index);
-  identity = {id.VolumeSerialNumber, index, id.VolumeSerialNumber != 0, basic.LastWriteTime.QuadPart,
-              static_cast<std::uint64_t>(standard.EndOfFile.QuadPart)};
-  return true;
-}
-
 bool IdentifyFile(const fs::path& path, TFileIdentity& identity, bool& missing) {
   missing = false;
   if (const HANDLE stream = StandardStreamNamed(path); stream != nullptr) {
@@ -226,3 +287,53 @@ fs::path::string_type ComparableName(const fs::path& name) {
   CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
   return text;
 }
+
+bool IdentifyStream(std::FILE* stream, TFileIdentity& identity) {
+  const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_DISK && IdentifyHandle(handle, identity);
+}
+
+// main's arguments have been through the ANSI code page, which turns
+// Cyrillic into '?': the command line is read again as UTF-16.
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (arguments == nullptr) return std::vector<std::string>(argv + 1, argv + argc);
+  std::vector<std::string> result;
+  for (int i = 1; i < count; ++i) result.push_back(Utf8FromWide(arguments[i]));
+  LocalFree(arguments);
+  return result;
+}
+
+// Standard streams open in text mode, which would end lines in CRLF: as
+// bytes, the trace and the messages are the same on every system, and a
+// script's own line ends reach the reader as written.
+void PrepareStandardStreams() {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  _setmode(_fileno(stdin), _O_BINARY);
+}
+
+bool WriteText(std::FILE* stream, std::string_view text) {
+  errno = 0;
+  SetLastError(0);
+  // What the stream holds goes first, so that the order stays.
+  if (std::fflush(stream) != 0) return false;
+  if (const HANDLE console = ConsoleOf(stream)) return WriteToConsole(console, text);
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() && std::fflush(stream) == 0;
+}
+
+// The system's reason: the C runtime's own would call a pipe whose reader
+// has gone (ERROR_NO_DATA) an invalid argument.
+std::string WriteFailure() {
+  const DWORD code = GetLastError();
+  if (code != 0) return ErrorText(code);
+  return errno != 0 ? std::strerror(errno) : "write failed";
+}
+
+// Ctrl+C ignored by whoever started the program never reaches the handler.
+void RemoveUnfinishedFilesOnInterruption() { SetConsoleCtrlHandler(OnConsoleEvent, TRUE); }
+
+TInterruptionsHeld::TInterruptionsHeld() { AcquireSRWLockExclusive(&Lock); }
+
+TInterruptionsHeld::~TInterruptionsHeld() { ReleaseSRWLockExclusive(&Lock); }

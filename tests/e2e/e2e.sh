@@ -18,9 +18,9 @@
 #   check_frames_picture FILE STARTED [MAG]  the drawing is
 #                               wirecube-frames' picture of as many
 #                               ticks, each pixel MAG×MAG (1)
-#   check_edges M D [MAG]       the drawing with the layout grown by M/D,
-#                               each of its pixels MAG×MAG display
-#                               pixels (1)
+#   check_edges TEXT [MAG]      the drawing with the layout grown for text
+#                               TEXT pixels high, each of its pixels
+#                               MAG×MAG display pixels (1)
 #   activate WINDOW             activates WINDOW and waits until it has
 #                               the keyboard focus
 #   check_turning_behind DIALOG X Y  the cube turns on behind DIALOG,
@@ -32,11 +32,13 @@
 # Cases set E2E_CLEANUP to run more at exit, E2E_AFTER_EXIT to a check of
 # their own once the program has ended, and E2E_WAIT to how many seconds
 # each state of the screen is waited for (30 unless they say otherwise).
+# WIRECUBE_FRAMES names the frame driver that lays the window out (see
+# controls.sh) and draws the pictures check_frames_picture compares with.
 
-E2E_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_SCRIPTS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../scripts" && pwd)
 E2E_WAIT=30
-source "$E2E_LIB_DIR/xsession.sh"
-source "$E2E_LIB_DIR/layout.sh"
+source "$E2E_SCRIPTS/xsession.sh"
+source "$E2E_SCRIPTS/controls.sh"
 
 # Client coordinates of the controls the cases press.
 read -r -a start_button < <(layout_centre Button2)
@@ -45,6 +47,7 @@ read -r -a axis_z < <(layout_item RadioGroup1 2)
 # The drawing's centre and the panel's top edge, where the image is seen.
 read -r panel_left panel_top _ _ < <(layout_bounds Panel1)
 read -r _ _ image_width image_height < <(layout_bounds Image1)
+[[ -n ${image_height:-} ]] || { echo "FAIL: the window's layout could not be read" >&2; exit 1; }
 centre_x=$((image_width / 2))
 centre_y=$((image_height / 2))
 
@@ -257,18 +260,18 @@ check_keyboard() {
 }
 
 # The drawing is magnified by whole display pixels only, MAG (1 unless
-# given): with the layout grown by M/D (and image_width, image_height and
-# panel_top set for it), the cube started afresh turning about x, then
-# about y, shows its edges at ±125 on that axis 125 of the frame's pixels
-# either side of the centre of the frame (the image's size over MAG), each
-# MAG display pixels wide. Magnified by 1.25, some would be one and some
-# two.
+# given): with the layout grown for text TEXT pixels high (and image_width,
+# image_height and panel_top set for it), the cube started afresh turning
+# about x, then about y, shows its edges at ±125 on that axis 125 of the
+# frame's pixels either side of the centre of the frame (the image's size
+# over MAG), each MAG display pixels wide. Magnified by 1.25, some would be
+# one and some two.
 check_edges() {
-  local m=$1 d=$2 mag=${3:-1} axis item centre shot
+  local text=$1 mag=${2:-1} axis item centre shot
   for axis in x y; do
     if [[ $axis == x ]]; then item=0 centre=$((image_width / mag / 2)); else item=1 centre=$((image_height / mag / 2)); fi
-    xsession_click "$window" $(layout_item RadioGroup1 "$item" "$m" "$d")
-    xsession_click "$window" $(layout_centre Button2 "$m" "$d")
+    xsession_click "$window" $(layout_item RadioGroup1 "$item" "$text")
+    xsession_click "$window" $(layout_centre Button2 "$text")
     shot=$(e2e_wait_for "$E2E_WAIT" "about_$axis" edges_at "$axis" "$centre" "$mag") ||
       fail "turning about $axis, the edges lie at $(edge_lines "$axis" "$shot" | grep . || echo none), not at $(edges_expected "$centre" "$mag")"
   done
