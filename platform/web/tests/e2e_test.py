@@ -532,8 +532,8 @@ def case_density(page, frames):
     page.shown_frame(m)
     if page.engine.name not in PICTURE_CHECKED:
         return
-    # The picture shows 1:1 at its control's top-left corner, as much of
-    # it as the control holds (a layout shrunk below 1 holds less of it).
+    # The picture shows at its control's top-left corner, in blocks of the
+    # magnification, as much of it as the control holds.
     left, top, pixels_wide, pixels_high = page.device_box(PICTURE, m)
     shown = page.run("var r = %s.parentNode.getBoundingClientRect(); var k = devicePixelRatio;"
                      "return [Math.round(r.width * k), Math.round(r.height * k)];" % PICTURE)
@@ -682,10 +682,10 @@ def case_zoomed_out(page, frames):
     """Zoomed out, the window is laid out as at 100 %, never smaller: the
     cube, whose size is fixed, turns about ZYX for 70 frames without a line
     on the drawing's edges."""
+    designed = frames.layout()["Form1"][2:]
     client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
                             "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
-    check(client == (WIDTH, HEIGHT), "at %g the client area is %r device pixels, not %r"
-          % (page.ratio(), client, (WIDTH, HEIGHT)))
+    check(client == designed, "at %g the client area is %r device pixels, not %r" % (page.ratio(), client, designed))
     page.click('//label[span[text()="ZYX"]]')
     page.click(button(START))
     seen, touching = set(), 0
@@ -695,7 +695,7 @@ def case_zoomed_out(page, frames):
         if shown in seen:
             continue
         seen.add(shown)
-        rows = as_rows(rgb, WIDTH)
+        rows = as_rows(rgb, designed[0])
         edges = rows[0] + rows[-1] + [row[0] for row in rows] + [row[-1] for row in rows]
         touching += YELLOW in edges
     check(touching == 0, "at %g, lines reach the drawing's edges in %d of 70 frames" % (page.ratio(), touching))
