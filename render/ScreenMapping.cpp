@@ -4,10 +4,11 @@
 #include "app/Unit1.h"
 
 // The image's size is read at every call, so the centre always follows the
-// control's current size.
-std::int32_t ScreenX(std::int32_t x) { return x + Form1->Image1->Width() / 2; }
+// control's current size. It is counted in the canvas's pixels, which a
+// magnified image shows as blocks.
+std::int32_t ScreenX(std::int32_t x) { return x + Form1->Image1->PixelWidth() / 2; }
 
-std::int32_t ScreenY(std::int32_t y) { return Form1->Image1->Height() / 2 - y; }
+std::int32_t ScreenY(std::int32_t y) { return Form1->Image1->PixelHeight() / 2 - y; }
 
 void DrawSegment(const TVertex& p, const TVertex& q) {
   // Truncation toward zero of the model coordinate, before the centre is

@@ -6,9 +6,11 @@
 
 #include "geometry/Vertex.h"
 
-// Pixel column of a whole model x: x + Image1.Width / 2.
+// Pixel column of a whole model x: x + Image1.Width / 2, the width in the
+// image's own pixels.
 std::int32_t ScreenX(std::int32_t x);
-// Pixel row of a whole model y: Image1.Height / 2 - y (rows grow downwards).
+// Pixel row of a whole model y: Image1.Height / 2 - y (rows grow downwards),
+// the height in the image's own pixels.
 std::int32_t ScreenY(std::int32_t y);
 
 // Draws the line from p's pixel to q's with the canvas's current pen. Only x

@@ -5,7 +5,10 @@
 # machine; each says what it waited for when it gives up.
 #   xsession_start              starts Xvfb on a free display and a small
 #                               window manager; exports DISPLAY. The
-#                               screen is XSESSION_SCREEN (1024x768x24)
+#                               screen is XSESSION_SCREEN (1024x768x24);
+#                               with XSESSION_TASKBAR=1 jwm's taskbar
+#                               takes its bottom 32 pixels, as on a
+#                               desktop, off the work area
 #   xsession_stop               stops both
 #   xsession_window NAME [S]    waits up to S seconds (60) for a mapped
 #                               window titled exactly NAME, prints its id
@@ -43,10 +46,14 @@ xsession_try_start() {
     return 1
   fi
   export DISPLAY=":$(cat "$XSESSION_DIR/display")"
-  # A minimal jwm: no tray or menus, Alt+F4 closes a window.
-  cat >"$XSESSION_DIR/jwmrc" <<'JWM'
+  # A minimal jwm: no menus, Alt+F4 closes a window, and a tray only where
+  # asked for.
+  local tray=""
+  if [[ ${XSESSION_TASKBAR:-} == 1 ]]; then tray='<Tray x="0" y="-1" height="32" autohide="off"><TaskList/></Tray>'; fi
+  cat >"$XSESSION_DIR/jwmrc" <<JWM
 <?xml version="1.0"?>
 <JWM>
+  $tray
   <Key mask="A" key="F4">close</Key>
 </JWM>
 JWM

@@ -45,7 +45,7 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       value = argument.substr(equals + 1);
     }
     if (name != "--script" && name != "--script-file" && name != "--png" && name != "--gif" &&
-        name != "--text-height") {
+        name != "--text-height" && name != "--room") {
       if (argument.rfind("-", 0) == 0 && argument.size() > 1) {
         result.Error = "unknown option " + Quoted(argument) + "; see --help";
       } else {
@@ -63,6 +63,11 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (name == "--text-height") {
       result.Error = ReadTextHeight(*value, options.TextHeight);
+      if (result.Error) return result;
+      continue;
+    }
+    if (name == "--room") {
+      result.Error = ReadRoom(*value, options.Room);
       if (result.Error) return result;
       continue;
     }
@@ -172,7 +177,7 @@ std::string FramesHelpText() {
   // Said only where it applies: a build without a GIF library refuses --gif.
   const char* gifNote = CanWriteGif() ? "" : "                      This build cannot write GIF files.\n";
   return std::string(R"(Usage: wirecube-frames [--script TEXT | --script-file FILE] [OPTION]...
-  or:  wirecube-frames --layout [--text-height N]
+  or:  wirecube-frames --layout [--text-height N] [--room WxH]
 
 Runs wirecube's main window without a screen, plays a script of user actions
 on its controls and writes every frame the window draws, one record a line.
@@ -204,6 +209,10 @@ Options:
   --text-height N     with --layout: on a display whose text is N pixels
                       high (1 to 1000), not 13 as on the display the
                       window was designed for
+  --room WxH          with --layout: on a work area that leaves at most
+                      W x H pixels (1 to 100000 each) for the client area
+                      once the window's frame is taken off; the layout
+                      grows no further than fits there (no bound without)
   --version           print the version
   -h, --help          show this help
 
@@ -243,7 +252,9 @@ Button2, RadioGroup1, ...) or GROUP.Items[I] for item I of radio group
 GROUP, counted from 0. The window grows its designed layout by the
 display's text height over 13, each value rounded to the nearest pixel:
 by 16/13 where text is 16 pixels high (at 120 dots per inch, say), by
-26/13 at twice the designed density.
+26/13 at twice the designed density; but where the room is smaller than
+that layout, only by the largest ratio that fits it, width or height:
+by 740/545 in --room 1014x740.
 
 Exit status: 0 done, 1 internal error or output that could not be written
 (the run stops there), 2 a mistake in the command line or the script
@@ -252,5 +263,6 @@ Exit status: 0 done, 1 internal error or output that could not be written
 Examples:
   wirecube-frames --script "axis Z; start; tick 10" --png cube.png
   wirecube-frames --layout --text-height 16
+  wirecube-frames --layout --text-height 20 --room 1014x740
 )";
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TFramesOptions {
@@ -16,8 +17,11 @@ struct TFramesOptions {
   std::string GifFile;  // empty: no animation
   // List where the controls lie instead (LayoutListing.h), for a display
   // whose text is TextHeight pixels high; empty: as the window was designed.
+  // Room: the most client area, width and height, that the work area leaves
+  // once the frame is taken off; empty: no bound.
   bool Layout = false;
   std::optional<int> TextHeight;
+  std::optional<std::pair<int, int>> Room;
   bool Help = false;
   bool Version = false;
 };

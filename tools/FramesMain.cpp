@@ -32,7 +32,7 @@ int Run(const std::vector<std::string>& arguments, std::FILE* in, std::FILE* out
   }
   if (options.Layout) {
     TApplicationScope platform;
-    return WriteLayout(options.TextHeight, out, err);
+    return WriteLayout(options, out, err);
   }
   // Before anything runs: the user's own files are never overwritten by
   // surprise.

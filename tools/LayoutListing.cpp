@@ -9,12 +9,22 @@
 #include "platform/core/Application.h"
 #include "platform/headless/HeadlessApp.h"
 #include "platform/headless/HeadlessControl.h"
+#include "platform/headless/HeadlessWindow.h"
 #include "tools/CommandLine.h"
 #include "tools/System.h"
 
 namespace {
 
 constexpr int kMaxTextHeight = 1000;
+constexpr int kMaxRoom = 100000;
+// More room than any layout asks for: the work area then bounds nothing.
+constexpr int kUnbounded = 1 << 24;
+
+// A whole number from 1 to most, the whole of text.
+bool ReadSize(const char* begin, const char* end, int most, int& value) {
+  const auto [stop, error] = std::from_chars(begin, end, value);
+  return error == std::errc() && stop == end && value >= 1 && value <= most;
+}
 
 // What the backend was told, with every parent's offset added: the control
 // as it lies in the client area.
@@ -43,9 +53,22 @@ std::optional<std::string> ReadTextHeight(const std::string& text, std::optional
   return std::nullopt;
 }
 
+std::optional<std::string> ReadRoom(const std::string& text, std::optional<std::pair<int, int>>& room) {
+  const size_t x = text.find('x');
+  int width = 0;
+  int height = 0;
+  if (x == std::string::npos || !ReadSize(text.data(), text.data() + x, kMaxRoom, width) ||
+      !ReadSize(text.data() + x + 1, text.data() + text.size(), kMaxRoom, height)) {
+    return "option --room needs WxH, each a whole number of pixels from 1 to " + std::to_string(kMaxRoom);
+  }
+  room = std::pair{width, height};
+  return std::nullopt;
+}
+
 std::optional<std::string> LayoutOptionsMistake(const TFramesOptions& options) {
   if (!options.Layout) {
     if (options.TextHeight) return "option --text-height goes with --layout";
+    if (options.Room) return "option --room goes with --layout";
     return std::nullopt;
   }
   if (options.Source != TFramesOptions::TSource::StandardInput || options.Vertices || !options.PngFile.empty() ||
@@ -55,11 +78,15 @@ std::optional<std::string> LayoutOptionsMistake(const TFramesOptions& options) {
   return std::nullopt;
 }
 
-int WriteLayout(std::optional<int> textHeight, std::FILE* out, std::FILE* err) {
+int WriteLayout(const TFramesOptions& options, std::FILE* out, std::FILE* err) {
   // The form measures the display's text as it is made, and grows its
-  // layout by the ratio then; the headless display's own is the designed
-  // height.
-  if (textHeight) static_cast<THeadlessApp&>(Application->Native()).DisplayTextHeight = *textHeight;
+  // layout by the ratio then, as far as the work area holds the whole
+  // frame; the headless display's own is the designed height.
+  auto& display = static_cast<THeadlessApp&>(Application->Native());
+  if (options.TextHeight) display.DisplayTextHeight = *options.TextHeight;
+  const TFrameMargins frame = THeadlessWindow::kDefaultMargins;
+  const auto [width, height] = options.Room.value_or(std::pair{kUnbounded, kUnbounded});
+  display.WorkArea = {0, 0, width + frame.Left + frame.Right, height + frame.Top + frame.Bottom};
   Application->Initialize();
   Application->CreateForm(Form1);
   std::string text = Form1->Name() + " 0 0 " + std::to_string(Form1->ClientWidth()) + " " +

@@ -47,8 +47,11 @@
 // Pictures
 // - Pixels cross the seam, never picture files: images, the icon and frames
 //   are TPixelBuffers that the core has decoded or drawn.
-// - Present() shows a buffer 1:1 at the control's top-left corner and
-//   repaints from it whenever the screen needs it, without clearing first.
+// - Present() shows a buffer at the control's top-left corner, each of its
+//   pixels an exact m×m block of display pixels for the control's
+//   magnification m (1 until SetMagnification says otherwise), nearest
+//   pixel, never smoothed; and repaints from it whenever the screen needs
+//   it, without clearing first.
 // - Present() says which part of the buffer changed: outside that rectangle
 //   the buffer holds what the control already shows, so the backend need
 //   repaint and upload only the rectangle. It may repaint more, never less.
@@ -104,6 +107,28 @@
 // - Positions and sizes are in pixels of the display, in the parent's client
 //   area; the core has already scaled the layout to the display.
 //
+// Scale
+// - The core decides the window's scale s once, as it loads the window's
+//   layout, before it is shown: the display's scale (PixelsPerInch / 96,
+//   which includes a toolkit's own scale factor or a device pixel ratio),
+//   capped at the largest scale at which the whole frame (the client area
+//   grown by s, plus FrameMargins) fits the work area that WorkAreaAt gives
+//   for the designed top-left corner, and never below 1: a layout smaller
+//   than designed would cut off the drawing, whose size is fixed.
+// - The layout and its fonts grow by s in display pixels: the fonts are made
+//   for 96·s dots per inch, and every position and size grows by the ratio
+//   of the measured TextHeight to the one the layout was made for, capped
+//   where the frame would no longer fit.
+// - The whole part m = floor(s) magnifies every picture: an image control's
+//   canvas is its laid-out size divided by m (so d = s / m times its
+//   designed size), and the backend shows each of its pixels as an exact
+//   m×m block (SetMagnification). So 200 % looks like 100 %, only sharper;
+//   125 % and 150 % keep 1:1 pixels in a larger layout.
+// - Where even s = 1 does not fit, the placement rule below keeps the
+//   caption and the close box on the screen.
+// - The core computes s, m and d; a backend carries out the magnification
+//   it is given and decides no scale of its own.
+//
 // Placement
 // - The core places the window before it shows it: at its designed
 //   position where the whole frame fits in the work area (the screen less
@@ -114,7 +139,8 @@
 //   the client size grown by FrameMargins. SetPosition gets the frame's
 //   outer corner so decided.
 // - Where the system places windows itself (a Wayland compositor),
-//   WorkAreaAt says so and the core calls no SetPosition.
+//   SystemPlacesWindows says so and the core calls no SetPosition; the work
+//   area still bounds the window's scale.
 //
 // Lifetime and failure
 // - The core owns every object a backend makes for it and destroys them in
@@ -217,6 +243,10 @@ class INativeControl {
   // Pictures above). The buffer outlives the control, and its pixels change
   // only before another Present.
   virtual void Present(const TPixelBuffer& pixels, const TRect& changed) = 0;
+  // Image controls only: each pixel of what Present shows from now on is a
+  // magnification × magnification block of display pixels (1 or more; see
+  // Scale above). The core presents the whole buffer again after it.
+  virtual void SetMagnification(int magnification) = 0;
 };
 
 class INativeWindow {
@@ -271,8 +301,11 @@ class INativeApp {
   // layout measures it (13 for the stored font on the reference display).
   virtual int TextHeight(const TFontSpec& font) = 0;
   // The work area of the screen that holds the point (x, y), or of the
-  // screen nearest to it. False where the system places windows itself.
+  // screen nearest to it (for a page, its visible viewport), also where the
+  // system places windows itself. False where there is no screen to ask.
   virtual bool WorkAreaAt(int x, int y, TScreenArea& area) = 0;
+  // True where the system places windows itself (a Wayland compositor).
+  virtual bool SystemPlacesWindows() = 0;
   // The bytes of a resource built into the program, or an empty view.
   virtual std::string_view EmbeddedResource(std::string_view name) = 0;
 

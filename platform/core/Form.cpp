@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <functional>
 
 #include "platform/core/Application.h"
 #include "platform/core/ColorNames.h"
+#include "platform/core/DisplayScale.h"
 #include "platform/core/Exception.h"
 #include "platform/core/FormDescription.h"
+#include "platform/core/Image.h"
 #include "platform/core/KeyboardRules.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Placement.h"
@@ -98,25 +101,47 @@ void TForm::LoadFromResource() {
   LoadFromText(name, std::string(ResourceBytes(name)));
 }
 
-// A large-font display measures the form's font taller than the layout was
-// made for; every position and size then grows by the same ratio, so text
-// still fits its controls.
+// The window's scale s is decided here, once: the display's, capped where
+// the whole frame would no longer fit the work area, never below 1. The
+// fonts are made for 96·s dots per inch; a display that measures the form's
+// font taller than the layout was made for grows every position and size
+// by the same ratio, so text still fits its controls, but never beyond the
+// work area. Pictures are magnified by the whole part of s.
 void TForm::ScaleToDisplay() {
   INativeApp& native = Application->Native();
-  TFontSpec font{FFont.Name, MulDivRounded(FFont.Height, native.PixelsPerInch(), FPixelsPerInch), 0};
+  const int displayPixelsPerInch = native.PixelsPerInch();
+  const double displayScale = displayPixelsPerInch / 96.0;
+  TWindowScale scale = ScaleForDisplay(displayScale);
+  if (TScreenArea area; native.WorkAreaAt(Left(), Top(), area)) {
+    // The margins are asked of the window at its size, as the seam says.
+    FWindow->SetClientSize(FClientWidth, FClientHeight);
+    scale = ScaleForWorkArea(displayScale, FClientWidth, FClientHeight, FWindow->FrameMargins(), area);
+  }
+  // The display's own resolution where its scale stands, so that fonts are
+  // what every other program on it shows.
+  const int pixelsPerInch =
+      scale.Scale == displayScale ? displayPixelsPerInch : static_cast<int>(std::floor(96 * scale.Scale));
+  TFontSpec font{FFont.Name, MulDivRounded(FFont.Height, pixelsPerInch, FPixelsPerInch), 0};
   font.Color = ColorToRGB(FFont.Color);
   const int measured = native.TextHeight(font);
-  if (measured != FTextHeight && measured > 0) {
-    FClientWidth = MulDivRounded(FClientWidth, measured, FTextHeight);
-    FClientHeight = MulDivRounded(FClientHeight, measured, FTextHeight);
-    std::function<void(TControl&)> scale = [&](TControl& parent) {
-      for (TControl* c : parent.Controls()) {
-        c->ScaleBy(measured, FTextHeight);
-        scale(*c);
-      }
-    };
-    scale(*this);
+  int numerator = measured, denominator = FTextHeight;
+  if (scale.Fits && static_cast<long long>(measured) * scale.FitDenominator >
+                        static_cast<long long>(scale.FitNumerator) * FTextHeight) {
+    numerator = scale.FitNumerator;
+    denominator = scale.FitDenominator;
   }
+  std::function<void(TControl&)> walk = [&](TControl& parent) {
+    for (TControl* c : parent.Controls()) {
+      if (numerator != denominator && measured > 0) c->ScaleBy(numerator, denominator);
+      if (auto* image = dynamic_cast<TImage*>(c)) image->Magnify(scale.Magnification);
+      walk(*c);
+    }
+  };
+  if (numerator != denominator && measured > 0) {
+    FClientWidth = MulDivRounded(FClientWidth, numerator, denominator);
+    FClientHeight = MulDivRounded(FClientHeight, numerator, denominator);
+  }
+  walk(*this);
   FWindow->SetFont(font);
 }
 
@@ -149,10 +174,12 @@ void TForm::Show() {
   if (first >= 0) FWindow->Focus(*chain.Natives[first]);
 }
 
-// The designed position, fitted into the work area of the screen it lies on.
+// The designed position, fitted into the work area of the screen it lies on,
+// unless the system places windows itself.
 void TForm::Place() {
+  INativeApp& native = Application->Native();
   TScreenArea area;
-  if (!Application->Native().WorkAreaAt(Left(), Top(), area)) return;
+  if (native.SystemPlacesWindows() || !native.WorkAreaAt(Left(), Top(), area)) return;
   const TFrameMargins margins = FWindow->FrameMargins();
   const TFramePosition at = PlaceFrame(Left(), Top(), FClientWidth + margins.Left + margins.Right,
                                        FClientHeight + margins.Top + margins.Bottom, area);

@@ -23,13 +23,23 @@ bool TImage::SetProperty(const std::string& name, const TFormValue& value) {
 
 void TImage::InitHandle() {
   TControl::InitHandle();
+  Handle()->SetMagnification(FMagnification);
   FShown = nullptr;
   if (!FPicture.Pixels.empty()) Show(FPicture, WholeOf(FPicture));
 }
 
+// What the control showed is shown anew, magnified as now asked.
+void TImage::Magnify(int magnification) {
+  if (magnification == FMagnification) return;
+  FMagnification = magnification;
+  if (Handle() == nullptr) return;
+  Handle()->SetMagnification(magnification);
+  if (FShown != nullptr) Show(*FShown, WholeOf(*FShown));
+}
+
 TCanvas* TImage::Canvas() {
   if (!FCanvas) {
-    FCanvas = std::make_unique<TCanvas>(Width(), Height());
+    FCanvas = std::make_unique<TCanvas>(PixelWidth(), PixelHeight());
     FCanvas->SetOnChange(&TImage::CanvasChanged, this);
   }
   return FCanvas.get();

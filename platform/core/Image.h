@@ -17,8 +17,17 @@ class TImage : public TControl {
   // The picture stored in the form description, decoded; empty if none.
   const TPixelBuffer& Picture() const { return FPicture; }
 
+  // The control's size in its pictures' pixels: its bounds divided by the
+  // magnification. The drawing is laid out in these.
+  int PixelWidth() const { return Width() / FMagnification; }
+  int PixelHeight() const { return Height() / FMagnification; }
+  // Each pixel of the control's pictures shows as a magnification ×
+  // magnification block of the display's pixels; set once the layout is
+  // scaled, before anything is drawn.
+  void Magnify(int magnification);
+
   // The canvas of the control's own bitmap, made at first use with the
-  // control's size at that moment and kept for the control's life. What is
+  // control's size in its pixels at that moment and kept for the control's life. What is
   // drawn shows once the running handler has returned, so a picture drawn
   // within one handler is seen whole. Before the first use the control shows
   // nothing and its parent's colour shows through.
@@ -40,6 +49,7 @@ class TImage : public TControl {
 
   TPixelBuffer FPicture;
   std::unique_ptr<TCanvas> FCanvas;
+  int FMagnification = 1;
   // The buffer presented last to the handle, or null.
   const TPixelBuffer* FShown = nullptr;
 };

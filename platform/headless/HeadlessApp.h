@@ -42,8 +42,9 @@ class THeadlessApp : public INativeApp {
   int TextHeight(const TFontSpec&) override { return DisplayTextHeight; }
   bool WorkAreaAt(int, int, TScreenArea& area) override {
     area = WorkArea;
-    return !PlacedBySystem;
+    return true;
   }
+  bool SystemPlacesWindows() override { return PlacedBySystem; }
   std::string_view EmbeddedResource(std::string_view name) override;
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,

@@ -21,15 +21,22 @@ void THeadlessControl::SetBounds(int left, int top, int width, int height) {
 }
 
 void THeadlessControl::Present(const TPixelBuffer& pixels, const TRect& changed) {
-  if (Shown.Width != pixels.Width || Shown.Height != pixels.Height) {
-    Shown = {pixels.Width, pixels.Height, {}};
-    Shown.Pixels.assign(pixels.Pixels.size(), PixelFromColor(Window.Color));
+  const int m = Magnification;
+  if (Shown.Width != pixels.Width * m || Shown.Height != pixels.Height * m) {
+    Shown = {pixels.Width * m, pixels.Height * m, {}};
+    Shown.Pixels.assign(static_cast<std::size_t>(Shown.Width) * Shown.Height, PixelFromColor(Window.Color));
   }
   const int left = std::max(changed.Left, 0);
   const int right = std::min(changed.Right, pixels.Width);
   for (int y = std::max(changed.Top, 0); y < std::min(changed.Bottom, pixels.Height) && left < right; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * pixels.Width;
-    std::copy(pixels.Pixels.begin() + row + left, pixels.Pixels.begin() + row + right, Shown.Pixels.begin() + row + left);
+    for (int blockRow = 0; blockRow < m; ++blockRow) {
+      const std::size_t shownRow = (static_cast<std::size_t>(y) * m + blockRow) * Shown.Width;
+      for (int x = left; x < right; ++x) {
+        std::fill_n(Shown.Pixels.begin() + static_cast<std::ptrdiff_t>(shownRow + static_cast<std::size_t>(x) * m), m,
+                    pixels.Pixels[row + x]);
+      }
+    }
   }
   LastChanged = changed;
   ++PresentCount;

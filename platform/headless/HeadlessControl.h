@@ -19,6 +19,7 @@ class THeadlessControl : public INativeControl {
   void SetChecked(bool checked) override { Checked = checked; }
   void SetTabStop(bool tabStop) override { TabStop = tabStop; }
   void Present(const TPixelBuffer& pixels, const TRect& changed) override;
+  void SetMagnification(int magnification) override { Magnification = magnification; }
 
   // The user clicks the control, or chooses it for a radio button. A
   // disabled control ignores the click, as on a real screen; an enabled
@@ -33,11 +34,14 @@ class THeadlessControl : public INativeControl {
   bool Enabled = true;
   bool Checked = false;
   bool TabStop = false;
-  // The screen: what the presented pixels have put there, as a real screen
-  // keeps showing it. Each Present copies only the rectangle it says has
-  // changed, so a rectangle too small leaves what was there before; where
-  // nothing has been presented, the window's colour shows. Empty until the
-  // first Present.
+  // What each presented pixel shows as: a block this many display pixels
+  // wide and high.
+  int Magnification = 1;
+  // The screen: what the presented pixels have put there, each a block of
+  // Magnification × Magnification, as a real screen keeps showing it. Each
+  // Present copies only the rectangle it says has changed, so a rectangle
+  // too small leaves what was there before; where nothing has been
+  // presented, the window's colour shows. Empty until the first Present.
   TPixelBuffer Shown;
   int PresentCount = 0;
   // The rectangle the last Present said had changed.

@@ -42,7 +42,8 @@ class THeadlessWindow : public INativeWindow {
   bool Positioned = false;
   // A frame as thick as a Windows one at 96 dpi, unless a test asks for
   // another.
-  TFrameMargins Margins{3, 26, 3, 3};
+  static constexpr TFrameMargins kDefaultMargins{3, 26, 3, 3};
+  TFrameMargins Margins = kDefaultMargins;
   TColor Color = 0;
   TFontSpec Font;
   TPixelBuffer Icon;

@@ -137,15 +137,20 @@ int TQtApp::PixelsPerInch() {
 // whole pixels the layout was made with.
 int TQtApp::TextHeight(const TFontSpec& font) { return TQtScale::ToPixels(QFontMetrics(FontFromSpec(font)).height()); }
 
-// The platform's available geometry is in the display's pixels already.
+// The platform's available geometry is in the display's pixels already on
+// X11. A Wayland compositor tells no client where its windows are, but its
+// outputs' sizes still bound the window's; Qt has them in surface units,
+// each the output's scale in pixels.
 bool TQtApp::WorkAreaAt(int x, int y, TScreenArea& area) {
-  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
   const QScreen* screen = TQtScale::ScreenAt(QPoint(x, y));
   if (screen == nullptr) return false;
-  const QRect pixels = screen->handle()->availableGeometry();
+  const QRect pixels = SystemPlacesWindows() ? TQtScale::ToPixels(screen->availableGeometry())
+                                             : screen->handle()->availableGeometry();
   area = {pixels.left(), pixels.top(), pixels.width(), pixels.height()};
   return true;
 }
+
+bool TQtApp::SystemPlacesWindows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 std::string_view TQtApp::EmbeddedResource(std::string_view name) { return RegisteredResource(name); }
 

@@ -24,6 +24,7 @@ class TQtApp : public INativeApp {
   // The available geometry of the screen at the point or nearest to it;
   // none on Wayland, where the compositor places windows.
   bool WorkAreaAt(int x, int y, TScreenArea& area) override;
+  bool SystemPlacesWindows() override;
   std::string_view EmbeddedResource(std::string_view name) override;
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,

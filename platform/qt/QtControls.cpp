@@ -92,8 +92,8 @@ class TQtRadioItem : public QRadioButton {
   }
 };
 
-// Shows the presented pixels 1:1 on the display's pixels at its top-left
-// corner, whatever Qt's scale. Before any it paints nothing: its parent
+// Shows the presented pixels at its top-left corner, each an exact m×m
+// block of the display's pixels, whatever Qt's scale. Before any it paints nothing: its parent
 // shows through.
 class TQtImageWidget : public QWidget {
  public:
@@ -111,6 +111,7 @@ class TQtImageWidget : public QWidget {
     DescribeImage(this);
   }
   const TPixelBuffer* Pixels = nullptr;
+  int Magnification = 1;
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -121,10 +122,31 @@ class TQtImageWidget : public QWidget {
     // The area in Qt's units, from the same area in the buffer's pixels:
     // for each rectangle to repaint, only its part of the buffer.
     QPainter painter(this);
-    for (const QRect& area : event->region()) DrawInBands(painter, image, area);
+    for (const QRect& area : event->region()) {
+      if (Magnification == 1) {
+        DrawInBands(painter, image, area);
+      } else {
+        DrawMagnified(painter, image, area);
+      }
+    }
   }
 
  private:
+  // The whole buffer pixels that cover the area, each drawn on its block of
+  // m×m display pixels: in Qt's units a block may be a fraction, which the
+  // painter maps back to whole display pixels. Without smoothing, Qt
+  // repeats each pixel over its block.
+  void DrawMagnified(QPainter& painter, const QImage& image, const QRect& area) const {
+    const int m = Magnification;
+    const QRect pixels = TQtScale::ToPixels(area);
+    const QRect covering(QPoint(pixels.left() / m, pixels.top() / m), QPoint(pixels.right() / m, pixels.bottom() / m));
+    const QRect source = covering & image.rect();
+    if (source.isEmpty()) return;
+    const qreal unit = m / TQtScale::Ratio();
+    painter.drawImage(QRectF(source.left() * unit, source.top() * unit, source.width() * unit, source.height() * unit),
+                      image, QRectF(source));
+  }
+
   // Qt splits a copy of about a hundred rows or more over its pool of
   // painting threads, and waking them costs more than copying a frame's
   // changed area on one. Bands of 64 display rows stay on this thread.
@@ -230,10 +252,16 @@ void TQtControl::Present(const TPixelBuffer& pixels, const TRect& changed) {
   image->Pixels = &pixels;
   // A buffer that covers the control hides everything beneath it, so Qt
   // need not paint the parent there first.
+  const int m = image->Magnification;
   const QSize size = TQtScale::ToPixels(image->size());
-  image->setAttribute(Qt::WA_OpaquePaintEvent, pixels.Width >= size.width() && pixels.Height >= size.height());
+  image->setAttribute(Qt::WA_OpaquePaintEvent, pixels.Width * m >= size.width() && pixels.Height * m >= size.height());
   if (changed.Left < changed.Right && changed.Top < changed.Bottom) {
-    image->update(TQtScale::ToLogicalCovering(
-        QRect(QPoint(changed.Left, changed.Top), QSize(changed.Right - changed.Left, changed.Bottom - changed.Top))));
+    const QRect pixelsChanged(QPoint(changed.Left * m, changed.Top * m),
+                              QSize((changed.Right - changed.Left) * m, (changed.Bottom - changed.Top) * m));
+    image->update(TQtScale::ToLogicalCovering(pixelsChanged));
   }
+}
+
+void TQtControl::SetMagnification(int magnification) {
+  if (FKind == TNativeKind::Image) static_cast<TQtImageWidget*>(FWidget)->Magnification = magnification;
 }

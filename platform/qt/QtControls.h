@@ -15,6 +15,7 @@ class TQtControl : public INativeControl {
   void SetEnabled(bool enabled) override;
   void SetChecked(bool checked) override;
   void Present(const TPixelBuffer& pixels, const TRect& changed) override;
+  void SetMagnification(int magnification) override;
 
   void SetTabStop(bool tabStop) override;
 

@@ -30,6 +30,7 @@ class TWebApp : public INativeApp, private IWebEventTarget {
   int TextHeight(const TFontSpec& font) override;
   // The page's visible area: the window's screen.
   bool WorkAreaAt(int x, int y, TScreenArea& area) override;
+  bool SystemPlacesWindows() override { return false; }
   std::string_view EmbeddedResource(std::string_view name) override;
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,

@@ -79,6 +79,8 @@ void TWebControl::Present(const TPixelBuffer& pixels, const TRect& changed) {
   wirecube_control_present(Node, Rgba.data(), pixels.Width, pixels.Height, left, top, right - left, bottom - top);
 }
 
+void TWebControl::SetMagnification(int magnification) { wirecube_control_magnification(Node, magnification); }
+
 // The user clicked the element: an enabled control reports it.
 void TWebControl::WebEvent(TWebEventKind kind, int) noexcept {
   if (kind == TWebEventKind::Click && Enabled) Events.NativeEvent();

@@ -25,6 +25,7 @@ class TWebControl : public INativeControl, private IWebEventTarget {
   void SetChecked(bool checked) override;
   void SetTabStop(bool tabStop) override;
   void Present(const TPixelBuffer& pixels, const TRect& changed) override;
+  void SetMagnification(int magnification) override;
 
   const TNativeKind Kind;
   // The element's number in the page.

@@ -50,6 +50,9 @@ void wirecube_control_tab_stop(int control, int stop);
 // of columns by rows, or all of it on a canvas of another size.
 void wirecube_control_present(int control, const std::uint32_t* rgba, int width, int height, int left, int top,
                               int columns, int rows);
+// Each pixel of what the image control shows from now on is a block of
+// magnification × magnification device pixels.
+void wirecube_control_magnification(int control, int magnification);
 
 int wirecube_timer_new(int target, int intervalMs);
 void wirecube_timer_delete(int handle);

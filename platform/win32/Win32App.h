@@ -21,6 +21,7 @@ class TWin32App : public INativeApp {
   int TextHeight(const TFontSpec& font) override;
   // The work area of the monitor at the point, or of the nearest one.
   bool WorkAreaAt(int x, int y, TScreenArea& area) override;
+  bool SystemPlacesWindows() override { return false; }
   std::string_view EmbeddedResource(std::string_view name) override;
   std::unique_ptr<INativeWindow> MakeWindow(INativeEventSink& onClose, INativeKeySink& onKey) override;
   std::unique_ptr<INativeControl> MakeControl(TNativeKind kind, INativeWindow& window, INativeControl* parent,

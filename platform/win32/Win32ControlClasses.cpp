@@ -36,10 +36,10 @@ void PaintPanel(const TWin32Control& panel, HDC dc, const RECT&) {
   if (previous != nullptr) SelectObject(dc, previous);
 }
 
-// The presented pixels 1:1 at the top-left corner, those of dirty alone
-// uploaded. What they do not cover (all of it before the first Present)
-// shows the parent's colour, which is the window's: panels and group boxes
-// have it too.
+// The presented pixels at the top-left corner, each an m×m block of the
+// display's pixels, those that cover dirty alone uploaded. What they do
+// not cover (all of it before the first Present) shows the parent's
+// colour, which is the window's: panels and group boxes have it too.
 void PaintImage(const TWin32Control& image, HDC dc, const RECT& dirty) {
   RECT area;
   GetClientRect(image.Handle(), &area);
@@ -48,13 +48,22 @@ void PaintImage(const TWin32Control& image, HDC dc, const RECT& dirty) {
   if (const TPixelBuffer* pixels = image.Pixels(); pixels != nullptr && pixels->Width > 0 && pixels->Height > 0 &&
                                                    pixels->Pixels.size() >= static_cast<size_t>(pixels->Width) *
                                                                                 static_cast<size_t>(pixels->Height)) {
-    columns = pixels->Width;
-    rows = pixels->Height;
-    const int left = std::max<int>(dirty.left, 0);
-    const int top = std::max<int>(dirty.top, 0);
-    const int right = std::min<int>(dirty.right, columns);
-    const int bottom = std::min<int>(dirty.bottom, rows);
-    if (left < right && top < bottom) {
+    const int m = image.Magnification();
+    const int left = std::max<int>(dirty.left / m, 0);
+    const int top = std::max<int>(dirty.top / m, 0);
+    const int right = std::min<int>((dirty.right + m - 1) / m, pixels->Width);
+    const int bottom = std::min<int>((dirty.bottom + m - 1) / m, pixels->Height);
+    columns = pixels->Width * m;
+    rows = pixels->Height * m;
+    if (left < right && top < bottom && m > 1) {
+      // Nearest pixel: each one repeated over its block, none blended.
+      const BITMAPINFO info = TopDownInfo(pixels->Width, bottom - top);
+      const int previous = SetStretchBltMode(dc, COLORONCOLOR);
+      StretchDIBits(dc, left * m, top * m, (right - left) * m, (bottom - top) * m, left, 0, right - left, bottom - top,
+                    pixels->Pixels.data() + static_cast<size_t>(top) * static_cast<size_t>(pixels->Width), &info,
+                    DIB_RGB_COLORS, SRCCOPY);
+      SetStretchBltMode(dc, previous);
+    } else if (left < right && top < bottom) {
       // A DIB of just the rows to upload, starting at the first of them: a
       // source rectangle starting at its top row means the same whichever
       // way the system counts rows.

@@ -142,7 +142,8 @@ void TWin32Control::SetTabStop(bool tabStop) {
 void TWin32Control::Present(const TPixelBuffer& pixels, const TRect& changed) {
   if (FKind != TNativeKind::Image) return;
   FPixels = &pixels;
-  const RECT area{changed.Left, changed.Top, changed.Right, changed.Bottom};
+  const int m = FMagnification;
+  const RECT area{changed.Left * m, changed.Top * m, changed.Right * m, changed.Bottom * m};
   if (area.left < area.right && area.top < area.bottom) InvalidateRect(FHandle, &area, FALSE);
 }
 

@@ -19,6 +19,7 @@ class TWin32Control : public INativeControl {
   void SetChecked(bool checked) override;
   void SetTabStop(bool tabStop) override;
   void Present(const TPixelBuffer& pixels, const TRect& changed) override;
+  void SetMagnification(int magnification) override { FMagnification = magnification; }
 
   // The window classes of the panel and the image, which the system lacks,
   // registered for as long as the application lives.
@@ -33,6 +34,7 @@ class TWin32Control : public INativeControl {
   TWin32Window& Window() const { return FWindow; }
   // An image's pixels as last presented, or null before the first Present.
   const TPixelBuffer* Pixels() const { return FPixels; }
+  int Magnification() const { return FMagnification; }
 
   // The system says the control was clicked (BN_CLICKED): passed on as the
   // user's click, unless the control is disabled or is a radio item that
@@ -45,6 +47,7 @@ class TWin32Control : public INativeControl {
   INativeEventSink& FEvents;
   HWND FHandle = nullptr;
   const TPixelBuffer* FPixels = nullptr;
+  int FMagnification = 1;
 };
 
 // Puts the children of every container on the way to each control of chain

@@ -15,11 +15,12 @@
 #   e2e_wait_for S NAME TEST... screenshots until TEST FILE holds, for at
 #                               most S seconds; prints the last file
 #   e2e_until S TEST...         until TEST holds, for at most S seconds
-#   check_frames_picture FILE STARTED  the drawing is wirecube-frames'
-#                               picture of as many ticks
-#   check_edges_one_pixel TEXT  the drawing 1:1 on the display's pixels
-#                               with the layout grown for text TEXT
-#                               pixels high
+#   check_frames_picture FILE STARTED [MAG]  the drawing is
+#                               wirecube-frames' picture of as many
+#                               ticks, each pixel MAG×MAG (1)
+#   check_edges TEXT [MAG]      the drawing with the layout grown for text
+#                               TEXT pixels high, each of its pixels
+#                               MAG×MAG display pixels (1)
 #   activate WINDOW             activates WINDOW and waits until it has
 #                               the keyboard focus
 #   check_turning_behind DIALOG X Y  the cube turns on behind DIALOG,
@@ -155,10 +156,14 @@ edge_lines() {
 }
 
 # Tests for e2e_wait_for.
-# edges_one_pixel_at AXIS CENTRE FILE: turning about AXIS, the edges lie
-# 125 pixels either side of the drawing's centre, each one pixel wide, as
-# where every pixel of the frame is one pixel of the display.
-edges_one_pixel_at() { [[ $(edge_lines "$1" "$3") == "$(($2 - 125)) $(($2 + 125))" ]]; }
+# edges_at AXIS CENTRE MAG FILE: turning about AXIS, the edges lie 125 of
+# the frame's pixels either side of the drawing's centre (in them), each
+# one pixel of the frame wide: MAG display pixels.
+edges_at() { [[ $(edge_lines "$1" "$4") == "$(edges_expected "$2" "$3")" ]]; }
+edges_expected() {
+  local low=$((($1 - 125) * $2)) high=$((($1 + 125) * $2))
+  if (($2 == 1)); then echo "$low $high"; else echo "$low-$((low + $2 - 1)) $high-$((high + $2 - 1))"; fi
+}
 cube_drawn() {
   local count reach
   read -r count reach < <(colour_reach "$1" FFFF00)
@@ -254,31 +259,36 @@ check_keyboard() {
   e2e_wait_for "$E2E_WAIT" compound not_turning_about_z >/dev/null || fail "Down did not choose the compound turn"
 }
 
-# The drawing is not magnified, whatever the display's density: with the
-# layout grown for text TEXT pixels high (and centre_x, centre_y and
-# panel_top set for it), the cube started afresh turning about x, then
-# about y, shows its edges at ±125 on that axis 125 pixels either side of
-# the drawing's centre, each one display pixel wide. Magnified by 1.25,
-# some would be two.
-check_edges_one_pixel() {
-  local text=$1 axis item centre shot
+# The drawing is magnified by whole display pixels only, MAG (1 unless
+# given): with the layout grown for text TEXT pixels high (and image_width,
+# image_height and panel_top set for it), the cube started afresh turning
+# about x, then about y, shows its edges at ±125 on that axis 125 of the
+# frame's pixels either side of the centre of the frame (the image's size
+# over MAG), each MAG display pixels wide. Magnified by 1.25, some would be
+# one and some two.
+check_edges() {
+  local text=$1 mag=${2:-1} axis item centre shot
   for axis in x y; do
-    if [[ $axis == x ]]; then item=0 centre=$centre_x; else item=1 centre=$centre_y; fi
+    if [[ $axis == x ]]; then item=0 centre=$((image_width / mag / 2)); else item=1 centre=$((image_height / mag / 2)); fi
     xsession_click "$window" $(layout_item RadioGroup1 "$item" "$text")
     xsession_click "$window" $(layout_centre Button2 "$text")
-    shot=$(e2e_wait_for "$E2E_WAIT" "about_$axis" edges_one_pixel_at "$axis" "$centre") ||
-      fail "turning about $axis, the edges lie at $(edge_lines "$axis" "$shot" | grep . || echo none), not at $((centre - 125)) and $((centre + 125)), one pixel wide"
+    shot=$(e2e_wait_for "$E2E_WAIT" "about_$axis" edges_at "$axis" "$centre" "$mag") ||
+      fail "turning about $axis, the edges lie at $(edge_lines "$axis" "$shot" | grep . || echo none), not at $(edges_expected "$centre" "$mag")"
   done
 }
 
 # The drawing above the panel in screenshot FILE is, pixel for pixel, one
 # of the pictures wirecube-frames (WIRECUBE_FRAMES) draws after a start
 # and as many ticks as can have passed since STARTED ($EPOCHREALTIME
-# before the start was pressed): every backend shows the same pixels.
+# before the start was pressed): every backend shows the same pixels. A
+# drawing magnified by MAG shows each of them as a block of MAG×MAG, which
+# ImageMagick's -scale makes by repeating them.
 check_frames_picture() {
   local shot=$1 ticks=$(((${EPOCHREALTIME/./} - ${2/./}) / 100000 + 1)) size=$((image_width * panel_top * 3)) i
+  local mag=${3:-1}
   "$WIRECUBE_FRAMES" --script "start; tick $ticks" --gif "$work/frames.gif" >/dev/null || fail "wirecube-frames failed"
-  convert "$work/frames.gif" -coalesce -crop "${image_width}x${panel_top}+0+0" +repage -depth 8 "rgb:$work/frames.rgb"
+  convert "$work/frames.gif" -coalesce -scale "$((mag * 100))%" -crop "${image_width}x${panel_top}+0+0" +repage \
+    -depth 8 "rgb:$work/frames.rgb"
   convert "$shot" -crop "${image_width}x${panel_top}+0+0" +repage -depth 8 "rgb:$work/shot.rgb"
   for ((i = 0; i < ticks; i++)); do
     if cmp -s "$work/shot.rgb" <(tail -c +$((i * size + 1)) "$work/frames.rgb" | head -c "$size"); then return 0; fi

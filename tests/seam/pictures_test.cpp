@@ -1,5 +1,6 @@
 // What the screen shows: nothing of the image before the first frame, every
-// frame whole and 1:1, the panel's picture and the icon as drawn.
+// frame whole and 1:1 or in whole blocks where magnified, the panel's
+// picture and the icon as drawn.
 #include <vector>
 
 #include "platform/core/Picture.h"
@@ -125,6 +126,52 @@ TEST_F(Pictures, TheSmallImageShowsItsPictureAtItsTopLeftCorner) {
       wrong += shown.Pixels[static_cast<size_t>(y) * shown.Width + x] != expected;
     }
   }
+  EXPECT_EQ(wrong, 0);
+}
+
+// Pixels of image shown otherwise than each of picture's as an m×m block
+// from the top-left corner, with the window's colour beyond it; what lies
+// under the panel left out where the image is the drawing.
+int DifferencesFromBlocks(const TImage& image, const TPixelBuffer& picture, int m, bool besidePanel) {
+  const TPixelBuffer shown = SeamTest::Driver().ShownPixels(image);
+  if (shown.Width != image.Width() || shown.Height != image.Height()) return -1;
+  int wrong = 0;
+  for (int y = 0; y < shown.Height; ++y) {
+    for (int x = 0; x < shown.Width; ++x) {
+      if (besidePanel && UnderThePanel(x, y)) continue;
+      const bool inPicture = x / m < picture.Width && y / m < picture.Height;
+      const std::uint32_t expected =
+          inPicture ? picture.Pixels[static_cast<size_t>(y / m) * picture.Width + x / m] : WindowColour();
+      wrong += shown.Pixels[static_cast<size_t>(y) * shown.Width + x] != expected;
+    }
+  }
+  return wrong;
+}
+
+// Magnified by 2, the drawing's canvas is half the image's size (228×272 of
+// 457×545), and the screen shows each of its pixels as 2×2, nearest pixel,
+// with the last column and row, which no block reaches, the window's.
+TEST_F(Pictures, AMagnifiedFrameShowsEachPixelAsAWholeBlock) {
+  Form1->Image1->Magnify(2);
+  TTickCounter ticks;
+  Driver().Click(*Form1->Button2);
+  ASSERT_TRUE(WaitForTicks(ticks, 2));
+  Form1->Timer1->SetEnabled(false);
+  const TPixelBuffer& canvas = Form1->Image1->Canvas()->Pixels();
+  ASSERT_EQ(canvas.Width, 228);
+  ASSERT_EQ(canvas.Height, 272);
+  int wrong = 0;
+  Within(1000, [&] { return (wrong = DifferencesFromBlocks(*Form1->Image1, canvas, 2, true)) == 0; });
+  EXPECT_EQ(wrong, 0);
+}
+
+// A picture shown before the magnification changes is shown again in
+// blocks: the panel's 72×57 picture, magnified by 3, fills its 73×59 image.
+TEST_F(Pictures, APictureShownBeforeItsMagnificationIsShownAgainInBlocks) {
+  Form1->Image2->Magnify(3);
+  int wrong = 0;
+  const TPixelBuffer& picture = Form1->Image2->Picture();
+  Within(1000, [&] { return (wrong = DifferencesFromBlocks(*Form1->Image2, picture, 3, false)) == 0; });
   EXPECT_EQ(wrong, 0);
 }
 

@@ -40,7 +40,7 @@ TEST(FramesCommandLine, HelpExplainsTheScriptAndTheRecords) {
        {"tick [N]", "background RRGGBB", "fill LEFT TOP RIGHT BOTTOM", "vert F I", "--png FILE", "--gif FILE", "--version",
         "keeps its mode", "A link is followed", "you may not write is refused", "a failure or Ctrl+C leaves",
         "written as it is", "(/dev/stdout) after the frames",
-        "output is redirected to, or the other FILE", "--layout [--text-height N]", "NAME LEFT TOP WIDTH HEIGHT",
+        "output is redirected to, or the other FILE", "--layout [--text-height N] [--room WxH]", "NAME LEFT TOP WIDTH HEIGHT",
         "GROUP.Items[I]"}) {
     EXPECT_NE(run.Out.find(topic), std::string::npos) << topic;
   }
@@ -102,7 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"NoTextHeight", {"--layout", "--text-height", "0"}, "",
                      "option --text-height needs a whole number of pixels from 1 to 1000"},
         BadInputCase{"TextHeightNotANumber", {"--layout", "--text-height", "16px"}, "",
-                     "option --text-height needs a whole number of pixels from 1 to 1000"}),
+                     "option --text-height needs a whole number of pixels from 1 to 1000"},
+        BadInputCase{"RoomWithoutLayout", {"--script", "start", "--room", "800x600"}, "",
+                     "option --room goes with --layout"},
+        BadInputCase{"RoomWithoutHeight", {"--layout", "--room", "800"}, "",
+                     "option --room needs WxH, each a whole number of pixels from 1 to 100000"},
+        BadInputCase{"RoomOfNothing", {"--layout", "--room", "800x0"}, "",
+                     "option --room needs WxH, each a whole number of pixels from 1 to 100000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -62,11 +62,16 @@ TEST(FramesLayout, PlacesEachControlInTheClientAreaAtTheTextHeightAsked) {
       {{"--layout", "--text-height", "16"}, "Form1", "Form1 0 0 562 671"},
       {{"--layout", "--text-height=16"}, "Button1", "Button1 407 581 31 31"},  // 80 + 305 + 22, 551 + 10 + 20
       {{"--layout", "--text-height", "16"}, "RadioGroup1.Items[3]", "RadioGroup1.Items[3] 196 636 90 19"},
+      // The room bounds the growth, by the tighter of width and height.
+      {{"--layout", "--text-height", "20", "--room", "1014x740"}, "Form1", "Form1 0 0 621 740"},  // 740/545
+      {{"--layout", "--text-height", "26", "--room=600x2000"}, "Form1", "Form1 0 0 600 716"},    // 600/457
+      {{"--layout", "--text-height", "16", "--room", "1014x740"}, "Form1", "Form1 0 0 562 671"},  // 16/13 fits
+      {{"--layout", "--text-height", "26"}, "Form1", "Form1 0 0 914 1090"},                       // no bound
   };
   for (const TCase& c : cases) {
     const TFramesRun run = RunFrames(c.Arguments);
     ASSERT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(LineOf(run.Out, c.Name), c.Line) << "with " << c.Arguments.back();
+    EXPECT_EQ(LineOf(run.Out, c.Name), c.Line) << "with " << c.Arguments[c.Arguments.size() - 1];
   }
 }
 

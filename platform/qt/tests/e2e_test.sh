@@ -188,14 +188,16 @@ case_window_class() {
 
 # Asked to scale by FACTOR, as desktops ask Qt (1.5 by the screen's name,
 # as KDE Plasma asks; xft-144 by the X resources' Xft.dpi), the program
-# lays the window out for a display that much denser: the layout grows by the font's height there over 13 pixels.
-# The drawing is not magnified (see check_edges_one_pixel).
+# lays the window out for a display that much denser: the layout grows by
+# the font's height there over 13 pixels. The drawing is magnified by the
+# whole part of the scale (see check_edges): at 2, each pixel of it a 2×2
+# block; at 1.25 and 1.5, 1:1 in a larger window.
 case_scaled() {
-  local text
+  local text mag=1
   case $factor in
     1.25) export QT_SCALE_FACTOR=1.25 text=16 ;;
     1.5) export QT_SCREEN_SCALE_FACTORS="screen=1.5" text=20 ;;
-    2) export QT_SCALE_FACTOR=2 text=26 ;;
+    2) export QT_SCALE_FACTOR=2 text=26 mag=2 ;;
     # No factor: the X resources' density, as X11 desktops set it.
     xft-144)
       xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144"$'\n'
@@ -206,9 +208,74 @@ case_scaled() {
   launch
   read -r _ _ image_width image_height < <(layout_bounds Image1 "$text")
   read -r _ panel_top _ _ < <(layout_bounds Panel1 "$text")
+  [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
+  check_edges "$text" "$mag"
+  close_and_check_exit
+}
+
+# On a screen with a taskbar where the window at the display's scale would
+# not fit, the largest layout that does: FACTOR is how the scale is asked
+# for (xft-144, Xft.dpi at 144; scale-2, QT_SCALE_FACTOR=2), the text
+# height it lays out for and the room it fits in (see layout_bounds; empty
+# where the work area bounds it no further), and the frame's expected
+# top-left corner, "HOW,TEXT,ROOM,LEFT,TOP". The whole frame lies on the work area, and the mouse
+# reaches the controls: an axis, the start and the background's colour.
+# Where Qt magnifies by 2 it sizes and places windows in units of 2 display
+# pixels: a width of 855 shows as 856, and a corner may be one off.
+case_fits() {
+  local how text room left top unit=1
+  IFS=, read -r how text room left top <<<"$factor"
+  case $how in
+    xft-144) xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144"$'\n' ;;
+    scale-2) export QT_SCALE_FACTOR=2 unit=2 ;;
+    *) fail "no way of asking for a scale called $how" ;;
+  esac
+  launch
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" "$room")
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 "$text" "$room")
+  centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
+  local shown_size="$(((image_width + unit - 1) / unit * unit))x$(((image_height + unit - 1) / unit * unit))"
+  [[ $(client_size) == "$shown_size" ]] || fail "client area is $(client_size), not $shown_size"
+  local x y w h area_width area_height
+  read -r x y w h < <(frame_geometry)
+  read -r area_width area_height < <(xprop -root _NET_WORKAREA | awk -F' = ' '{ split($2, a, ", "); print a[3], a[4] }')
+  local screen_height=${XSESSION_SCREEN#*x}
+  ((area_height < ${screen_height%%x*})) || fail "no taskbar takes part of the screen: the work area is ${area_width}x$area_height"
+  ((x - left < unit && left - x < unit && y - top < unit && top - y < unit)) ||
+    fail "the frame lies at $x $y, not at $left $top"
+  ((x >= 0 && x + w <= area_width && y >= 0 && y + h <= area_height)) ||
+    fail "the frame at $x $y, ${w}x$h, is not wholly on the work area ${area_width}x$area_height"
+  xsession_click "$window" $(layout_item RadioGroup1 2 "$text" "$room")
+  xsession_click "$window" $(layout_centre Button2 "$text" "$room")
+  e2e_wait_for "$E2E_WAIT" z turning_about_z >/dev/null || fail "not the outline of a square turning about z"
+  xsession_click "$window" $(layout_centre Button4 "$text" "$room")
+  dialog=$(xsession_window "Select Color")
+  [[ -n "$dialog" ]] || fail "the colour dialog did not open"
+  activate "$dialog"
+  xdotool key alt+h ctrl+a
+  xdotool type "#208040"
+  xdotool key Return
+  wait_colour_dialog_closed
+  e2e_wait_for "$E2E_WAIT" green background_is 208040 >/dev/null || fail "the background did not become 208040"
+  close_and_check_exit
+}
+
+# Asked to scale by 2 on a screen with room for the window at 2 (2560×1600
+# with a taskbar): the window as at 1, each pixel of the drawing a 2×2
+# block, pixel for pixel wirecube-frames' picture magnified.
+case_magnified() {
+  export QT_SCALE_FACTOR=2
+  launch
+  read -r _ _ image_width image_height < <(layout_bounds Image1 26)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 26)
   centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
-  check_edges_one_pixel "$text"
+  local before started shot
+  before=$(e2e_shot before)
+  started=$EPOCHREALTIME
+  xsession_click "$window" $(layout_centre Button2 26)
+  shot=$(e2e_wait_for "$E2E_WAIT" started differs_from "$before") || fail "nothing was drawn"
+  check_frames_picture "$shot" "$started" 2
   close_and_check_exit
 }
 
@@ -226,11 +293,13 @@ frame_geometry() {
 
 # Where the frame goes on a screen (XSESSION_SCREEN) at a density: FACTOR
 # is the screen's Xft.dpi and the frame's expected top-left corner,
-# "DPI,LEFT,TOP". The frame is jwm's: 5 pixels each side and below, a
-# 23-pixel title bar above.
+# "DPI,LEFT,TOP", and where the frame at that density would not fit, the
+# room the work area leaves its client area, ",WxH", which bounds the
+# layout's growth. The frame is jwm's: 5 pixels
+# each side and below, a 23-pixel title bar above.
 case_placement() {
-  local dpi left top text
-  IFS=, read -r dpi left top <<<"$factor"
+  local dpi left top room text
+  IFS=, read -r dpi left top room <<<"$factor"
   if ((dpi != 96)); then xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"$'\n'; fi
   case $dpi in
     96) text=13 ;;
@@ -242,7 +311,7 @@ case_placement() {
   read -r x y w h < <(frame_geometry)
   # The first desktop's work area, "LEFT, TOP, WIDTH, HEIGHT, ...".
   read -r area_width area_height < <(xprop -root _NET_WORKAREA | awk -F' = ' '{ split($2, a, ", "); print a[3], a[4] }')
-  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text")
+  read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" "$room")
   # Sized as laid out at that density, the frame's corner is where the core put it.
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
   [[ "$x $y ${w}x$h" == "$left $top $((image_width + 10))x$((image_height + 28))" ]] ||
@@ -257,9 +326,9 @@ case_placement() {
     /_NET_FRAME_EXTENTS/ { gsub(",", ""); l = $3; t = $5 }
     END { print static ? x - l : x, static ? y - t : y }' <<<"$hints")
   [[ $asked == "$left $top" ]] || fail "the program asked for the frame at $asked, not at $left $top: $hints"
-  # Inside the work area, but where it is taller than the area.
+  # Inside the work area, whole.
   ((x >= 0 && x + w <= area_width)) || fail "the frame, across from $x for $w, leaves the work area $area_width wide"
-  ((y >= 0 && (y + h <= area_height || (h > area_height && y == 0)))) || fail "the frame, down from $y for $h, leaves the work area $area_height high"
+  ((y >= 0 && y + h <= area_height)) || fail "the frame, down from $y for $h, leaves the work area $area_height high"
   close_and_check_exit
 }
 

@@ -1,7 +1,8 @@
 // The window where Qt is asked to scale (QT_SCALE_FACTOR or
 // QT_SCREEN_SCALE_FACTORS, as desktops set them): the layout grown in the
-// display's own pixels as on a denser display, Qt magnifying by the whole
-// part of the factor only, and every pixel of a frame one display pixel.
+// display's own pixels as on a denser display, as far as the screen has
+// room, and every pixel of a frame an exact m×m block of display pixels
+// for the whole part m of the window's scale.
 // One process per way of asking, since Qt reads it once, at start-up:
 //   scale_tests NAME [GoogleTest options]    NAME: a row of kScales
 #include <gtest/gtest.h>
@@ -30,16 +31,19 @@ struct TScaleRow {
   qreal Ratio;        // what Qt magnifies by
   int PixelsPerInch;  // the display's density
   QSize Client;       // the client area in display pixels
+  int Magnification;  // each pixel of a frame a block this wide and high
 };
 
 // The layout grows by the height of a line of the form's font at that
 // density over the 13 pixels it was made for: 16 at 120 dots per inch, 20
-// at 144, 26 at 192.
+// at 144, 26 at 192. On Qt's own offscreen screen, 800×800 with a frame of
+// 2 pixels each side, it grows at most by 796/545.
 const TScaleRow kScales[] = {
-    {"1.25", "QT_SCALE_FACTOR", "1.25", 1, 120, {562, 671}},
-    {"1.5", "QT_SCALE_FACTOR", "1.5", 1, 144, {703, 838}},
-    {"2", "QT_SCALE_FACTOR", "2", 2, 192, {914, 1090}},
-    {"screens-1.5", "QT_SCREEN_SCALE_FACTORS", "1.5;3", 1, 144, {703, 838}},
+    {"1.25", "QT_SCALE_FACTOR", "1.25", 1, 120, {562, 671}, 1},
+    {"1.5", "QT_SCALE_FACTOR", "1.5", 1, 144, {703, 838}, 1},
+    {"2", "QT_SCALE_FACTOR", "2", 2, 192, {914, 1090}, 2},
+    {"screens-1.5", "QT_SCREEN_SCALE_FACTORS", "1.5;3", 1, 144, {703, 838}, 1},
+    {"1.5-small", "QT_SCALE_FACTOR", "1.5", 1, 144, {667, 796}, 1},
 };
 
 const TScaleRow* Row = nullptr;
@@ -55,22 +59,25 @@ TEST_F(ScaleTest, TheLayoutGrowsInDisplayPixels) {
 }
 
 // The window as Qt paints it, in display pixels, shows the frame's pixels
-// above the panel each exactly once, where they are in the frame.
-TEST_F(ScaleTest, EveryPixelOfAFrameIsOneDisplayPixel) {
+// above the panel each as one block of m×m, where they are in the frame.
+TEST_F(ScaleTest, EveryPixelOfAFrameIsABlockOfDisplayPixels) {
   TTickCounter ticks;
   Click(Form1->Button2);
   ASSERT_TRUE(WaitForTicks(ticks, 2));
   const QImage shown = WindowWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(shown.size(), Row->Client);
   const TPixelBuffer& frame = Form1->Image1->Canvas()->Pixels();
-  ASSERT_EQ(QSize(frame.Width, frame.Height), Row->Client);
+  const int m = Row->Magnification;
+  ASSERT_EQ(QSize(frame.Width, frame.Height) * m, Row->Client);
   const int panelTop = TQtScale::ToPixels(WidgetOf(Form1->Panel1)->y());
   int differing = 0;
   for (int y = 0; y < panelTop; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
-    for (int x = 0; x < frame.Width; ++x) differing += row[x] != frame.Pixels[static_cast<size_t>(y) * frame.Width + x];
+    for (int x = 0; x < Row->Client.width(); ++x) {
+      differing += row[x] != frame.Pixels[static_cast<size_t>(y / m) * frame.Width + x / m];
+    }
   }
-  EXPECT_EQ(differing, 0) << "of " << frame.Width * panelTop << " pixels above the panel";
+  EXPECT_EQ(differing, 0) << "of " << Row->Client.width() * panelTop << " pixels above the panel";
 }
 
 // A frame's changed pixels are repainted as logical units, which must cover

@@ -371,15 +371,14 @@ case_background_colour() {
 # On an output Weston scales by 2, as a high-density desktop does, the
 # program lays the window out for 192 dots per inch: twice the size in the
 # display's pixels (the font's height 26 over 13), the same in Weston's.
-# The drawing is not magnified (see check_edges_one_pixel).
+# The drawing is magnified by 2 (see check_edges).
 case_scaled() {
   scale=2 output_width=700
   read -r _ _ image_width image_height < <(layout_bounds Image1 26)
   read -r _ panel_top _ _ < <(layout_bounds Panel1 26)
-  centre_x=$((image_width / 2)) centre_y=$((image_height / 2))
   weston_start
   launch
-  check_edges_one_pixel 26
+  check_edges 26 2
   check_client_area "at scale 2"
   close_and_check_exit
 }

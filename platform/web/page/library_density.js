@@ -1,9 +1,10 @@
 // The display's pixels and the page's. The program lays its window out in
 // the display's own pixels, the device pixels, as on a desktop: the page
 // reports 96 dots an inch times the device pixel ratio, so a zoom or a
-// dense screen grows the layout as a large-font desktop does, and each
-// pixel of a frame is one device pixel at 1.25 or 1.5 as at 1. Here those
-// sizes become CSS pixels.
+// dense screen grows the layout as a large-font desktop does, as far as
+// the visible viewport has room; each pixel of a frame is one device pixel
+// at 1.25 or 1.5 as at 1, and a block of 2×2 at 2. Here those sizes become
+// CSS pixels.
 //
 // The program lays the window out once, when it starts. When the ratio
 // changes while it runs (a zoom, the window moved to another screen), the
@@ -29,8 +30,10 @@ mergeInto(LibraryManager.library, {
     // stretch the drawing. An eighth of that, added, keeps every edge whole.
     css: function(pixels) { return (pixels + 1 / 512) / WirecubeDensity.ratio() + 'px'; },
 
+    // Below a ratio of 1 (a zoom out) the program lays out as at 1: a
+    // layout smaller than designed would cut the drawing off.
     pixelsPerInch: function() {
-      WirecubeDensity.laidOutAt = WirecubeDensity.ratio();
+      WirecubeDensity.laidOutAt = Math.max(1, WirecubeDensity.ratio());
       WirecubeDensity.follow();
       return Math.round(96 * WirecubeDensity.laidOutAt);
     },
@@ -61,12 +64,14 @@ mergeInto(LibraryManager.library, {
       return {family: family, em: em, line: Math.round(m.ascent * em) + Math.round(m.descent * em)};
     },
 
-    // An element at its laid-out place, or a canvas at its pixels' size.
+    // An element at its laid-out place, or a canvas at its pixels' size
+    // times its magnification.
     place: function(element) {
       var css = WirecubeDensity.css;
       if (element.tagName === 'CANVAS') {
-        element.style.width = css(element.width);
-        element.style.height = css(element.height);
+        var m = element._wcMagnification || 1;
+        element.style.width = css(element.width * m);
+        element.style.height = css(element.height * m);
       } else if (element._wcBox) {
         var box = element._wcBox;
         element.style.left = css(box[0]);

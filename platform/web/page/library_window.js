@@ -223,8 +223,16 @@ mergeInto(LibraryManager.library, {
   // Only the tab stops are in the page's own tab order, for whoever reads
   // it; Tab itself is the window's.
   wirecube_control_tab_stop: function(id, stop) { Wirecube.node(id)._wcFocus.tabIndex = stop ? 0 : -1; },
-  // RGBA bytes, one to one on the control's top-left corner, each a device
-  // pixel; only the rectangle that changed is drawn, unless the canvas is
+  // Each of the canvas's pixels a block of m×m device pixels, never
+  // smoothed: the canvas's CSS size is its own times m.
+  wirecube_control_magnification: function(id, magnification) {
+    var canvas = Wirecube.node(id)._wcCanvas;
+    canvas._wcMagnification = magnification;
+    canvas.style.imageRendering = magnification > 1 ? 'pixelated' : '';
+    WirecubeDensity.place(canvas);
+  },
+  // RGBA bytes on the control's top-left corner, each a block of m×m device
+  // pixels; only the rectangle that changed is drawn, unless the canvas is
   // new or of another size, which leaves it blank.
   wirecube_control_present: function(id, rgba, width, height, left, top, columns, rows) {
     var canvas = Wirecube.node(id)._wcCanvas;

@@ -92,6 +92,18 @@ EM_JS(void, wc_test_canvas_pixels, (int node, int icon, std::uint32_t* pixels), 
   }
 });
 
+// How many device pixels wide the page shows each of an image control's
+// pixels as: its canvas's size on the screen over its own, with
+// image-rendering that repeats pixels rather than blending them.
+EM_JS(int, wc_test_canvas_magnification, (int node), {
+  var canvas = Wirecube.node(node)._wcCanvas;
+  if (!canvas.width) return 1;
+  var shown = canvas.getBoundingClientRect().width * devicePixelRatio / canvas.width;
+  var blocks = Math.round(shown);
+  var crisp = blocks == 1 || getComputedStyle(canvas).imageRendering == 'pixelated';
+  return Math.abs(shown - blocks) < 0.01 && crisp ? blocks : 0;
+});
+
 EM_ASYNC_JS(void, wc_test_wait, (int modal, int ms), { await Wirecube.whenEvent(modal, ms); });
 
 // The window's frame as the page lays it out and the page's visible area,
@@ -280,9 +292,14 @@ class TWebSeamDriver : public ISeamDriver {
     shown.Pixels.assign(static_cast<size_t>(native.Width) * native.Height, PixelFromColor(Window().Color));
     if (native.Kind != TNativeKind::Image) return shown;
     const TPixelBuffer own = CanvasPixels(native.Node, false);
-    for (int y = 0; y < std::min(own.Height, shown.Height); ++y) {
-      for (int x = 0; x < std::min(own.Width, shown.Width); ++x) {
-        shown.Pixels[static_cast<size_t>(y) * shown.Width + x] = own.Pixels[static_cast<size_t>(y) * own.Width + x];
+    // A canvas shown in no whole blocks, or blurred, shows none of its
+    // pixels as they are.
+    const int m = wc_test_canvas_magnification(native.Node);
+    if (m == 0) return {};
+    for (int y = 0; y < std::min(own.Height * m, shown.Height); ++y) {
+      for (int x = 0; x < std::min(own.Width * m, shown.Width); ++x) {
+        shown.Pixels[static_cast<size_t>(y) * shown.Width + x] =
+            own.Pixels[static_cast<size_t>(y / m) * own.Width + x / m];
       }
     }
     return shown;

@@ -119,24 +119,28 @@ class Page:
             "return [Number(c.getAttribute('data-frames')), btoa(s)];" % DRAWING)
         return frames, base64.b64decode(encoded)
 
-    def device_box(self, canvas):
+    def device_box(self, canvas, magnification=1):
         """Where a canvas lies on the screen in device pixels, checked to be
-        whole ones: left, top, width, height."""
+        whole ones, each of its pixels magnification of them wide and high:
+        left, top, width, height."""
         box = self.run("var c = %s; var r = c.getBoundingClientRect(); var k = devicePixelRatio;"
                        "return [r.left * k, r.top * k, r.width * k, r.height * k, c.width, c.height];" % canvas)
         check(all(abs(v - round(v)) < 0.02 for v in box[:4]), "%s lies across device pixels: %r" % (canvas, box))
         left, top, width, height, pixels_wide, pixels_high = [round(v) for v in box]
-        check((width, height) == (pixels_wide, pixels_high),
-              "a %d×%d picture takes %d×%d device pixels" % (pixels_wide, pixels_high, width, height))
+        check((width, height) == (pixels_wide * magnification, pixels_high * magnification),
+              "a %d×%d picture takes %d×%d device pixels, not %d× as many"
+              % (pixels_wide, pixels_high, width, height, magnification))
         return left, top, width, height
 
-    def shown_frame(self):
-        """Checks that the screen shows the drawing pixel for pixel wherever
-        the panel does not lie above it, nor next to it: its bevel, a line
-        of fractional width, may bleed into the pixel beside it in Firefox.
-        The timer's ticks are held back meanwhile (the page drops them), so
-        that the screen and the drawing are of one frame."""
-        left, top, width, height = self.device_box(DRAWING)
+    def shown_frame(self, magnification=1):
+        """Checks that the screen shows the drawing pixel for pixel, each
+        pixel a block of magnification × magnification device pixels,
+        wherever the panel does not lie above it, nor next to it: its bevel,
+        a line of fractional width, may bleed into the pixel beside it in
+        Firefox. The timer's ticks are held back meanwhile (the page drops
+        them), so that the screen and the drawing are of one frame."""
+        m = magnification
+        left, top, width, height = self.device_box(DRAWING, m)
         panel = self.run("var r = document.querySelector('.wc-panel').getBoundingClientRect(); var k = devicePixelRatio;"
                          "return [Math.round(r.left * k), Math.round(r.top * k), Math.round(r.right * k)];")
         self.run("if (!window.wcPost) {"
@@ -150,6 +154,7 @@ class Page:
             _, rgb = self.drawing()
         finally:
             self.run("window.wcHeld = false;")
+        rgb = magnified(rgb, width // m, m)
         wrong = []
         for y in range(height):
             # What of the row shows: all of it above the panel, else the
@@ -184,6 +189,18 @@ def reach(rows, colour, layout):
                 count += 1
                 farthest = max(farthest, ((x - width / 2) ** 2 + (y - height / 2) ** 2) ** 0.5)
     return count, farthest
+
+
+def magnified(rgb, width, m):
+    """RGB rows width pixels wide, each pixel repeated m times across and
+    each row m times down."""
+    if m == 1:
+        return rgb
+    rows = []
+    for y in range(0, len(rgb), width * 3):
+        row = b"".join(rgb[i:i + 3] * m for i in range(y, y + width * 3, 3))
+        rows += [row] * m
+    return b"".join(rows)
 
 
 def as_rows(rgb, width):
@@ -466,9 +483,22 @@ def case_names(page, frames):
 
 
 # The height of a line of the form's font in device pixels at each ratio
-# (11 pixels of DejaVu Sans at 96 dots an inch, scaled by 96 × ratio): the
-# layout grows by it against the 13 it was made for.
-TEXT_HEIGHT_AT = {0.8: 10, 0.9: 11, 1: 13, 1.1: 14, 1.25: 16, 1.5: 20, 1.75: 22, 2: 25, 3: 39}
+# (11 pixels of DejaVu Sans at 96 dots an inch, scaled by 96 × ratio), and
+# the whole part of the ratio, which magnifies the pictures: the layout
+# grows by that height against the 13 it was made for, and never below 1
+# (below a ratio of 1 the page reports 96 dots an inch). A viewport of
+# 1280×900 has room for each.
+TEXT_HEIGHT_AT = {
+    0.8: (13, 1),   # as at 1
+    0.9: (13, 1),   # as at 1
+    1: (13, 1),
+    1.1: (14, 1),
+    1.25: (16, 1),
+    1.5: (20, 1),
+    1.75: (22, 1),
+    2: (25, 2),
+    3: (39, 3),
+}
 
 # The ratios each engine is tried at, and how it gets there: a browser
 # started at each (Chromium's screen, WebKitGTK's GDK_SCALE), or one whose
@@ -487,31 +517,33 @@ PICTURE_CHECKED = {"chromium", "firefox"}
 
 
 def case_density(page, frames):
-    """At a ratio each pixel of the drawing and of the panel's picture is
-    one device pixel, and the layout is the large-font desktop's."""
+    """At a ratio each pixel of the drawing and of the panel's picture is a
+    block of m×m device pixels for the ratio's whole part m, and the layout
+    is the large-font desktop's, never smaller than designed."""
     ratio = page.ratio()
     nominal = min(TEXT_HEIGHT_AT, key=lambda r: abs(r - ratio))
+    text, m = TEXT_HEIGHT_AT[nominal]
     client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
                             "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
-    laid_out = frames.layout(TEXT_HEIGHT_AT[nominal])["Form1"][2:]
+    laid_out = frames.layout(text)["Form1"][2:]
     check(client == laid_out, "at %g the client area is %r device pixels, not %r" % (ratio, client, laid_out))
     page.click(button(START))
     page.wait_frames(2)
-    page.shown_frame()
+    page.shown_frame(m)
     if page.engine.name not in PICTURE_CHECKED:
         return
-    # The picture shows 1:1 at its control's top-left corner, as much of
-    # it as the control holds (a layout shrunk below 1 holds less of it).
-    left, top, pixels_wide, pixels_high = page.device_box(PICTURE)
+    # The picture shows at its control's top-left corner, in blocks of the
+    # magnification, as much of it as the control holds.
+    left, top, pixels_wide, pixels_high = page.device_box(PICTURE, m)
     shown = page.run("var r = %s.parentNode.getBoundingClientRect(); var k = devicePixelRatio;"
                      "return [Math.round(r.width * k), Math.round(r.height * k)];" % PICTURE)
     width, height = min(pixels_wide, shown[0]), min(pixels_high, shown[1])
     page.painted()
     shot = page.engine.screenshot((left, top, width, height))
-    own = base64.b64decode(page.run(
+    own = magnified(base64.b64decode(page.run(
         "var c = %s; var d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
         "var s = ''; for (var i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);"
-        "return btoa(s);" % PICTURE))
+        "return btoa(s);" % PICTURE)), pixels_wide // m, m)
     wrong = sum(shot.row(top + y, left, width) != own[y * pixels_wide * 3:(y * pixels_wide + width) * 3]
                 for y in range(height))
     check(wrong == 0, "at %g, %d rows of the panel's picture differ from its pixels on the screen" % (ratio, wrong))
@@ -594,9 +626,20 @@ def case_phone(page, frames):
     colour dialog opens wholly on the screen, and is placed on it again as
     an on-screen keyboard takes part of it; its title bar drags it, not
     the focus, and never out of reach; a tap on a swatch, then OK, takes
-    the colour."""
+    the colour. The window is as large as the phone's width has room for:
+    wholly on the screen, its pictures magnified by 2 (the ratio of 3
+    capped near 2.35), each line of the drawing two device pixels wide."""
+    window = page.box("//div[contains(@class, 'wc-window')]")
+    view = page.run("return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
+    e = 0.5 / page.ratio()  # the edges are whole device pixels, summed in floating point
+    check(window[0] >= 0 and window[1] >= 0 and window[0] + window[2] <= view[0] + e and window[1] + window[3] <= view[1] + e,
+          "the window at %r is not wholly in the viewport %r" % (window, view))
     page.click(button(START))
     page.wait_frames(1)
+    # WebKitGTK lays the magnified canvas out a fraction of a device pixel
+    # off (see PICTURE_CHECKED): its blocks are not compared.
+    if page.engine.name in PICTURE_CHECKED:
+        page.shown_frame(2)
     open_colour_dialog(page)
     dialog, view = in_visual_viewport(page)
     bar = page.box(MODAL_TITLE)
@@ -625,6 +668,37 @@ def case_phone(page, frames):
     dialog, bar = page.box(OPEN_DIALOG), page.box(MODAL_TITLE)
     check(abs(dialog[0] + GRIP - right) < 1 / page.ratio() and abs(bar[1] + bar[3] - bottom) < 1 / page.ratio(),
           "dragged to the corner, the dialog lies at %r, its title bar at %r in the viewport %r" % (dialog, bar, view))
+
+
+# Zoomed out, the ratios at which the window would otherwise be laid out
+# smaller than designed, in a browser's window tall enough for the whole
+# window at 100 % (545 device pixels and the frame are 860 CSS pixels at
+# 67 %).
+ZOOMED_OUT = (0.9, 0.67)
+ZOOMED_OUT_WINDOW = {"width": 1280, "height": 1100}
+
+
+def case_zoomed_out(page, frames):
+    """Zoomed out, the window is laid out as at 100 %, never smaller: the
+    cube, whose size is fixed, turns about ZYX for 70 frames without a line
+    on the drawing's edges."""
+    designed = frames.layout()["Form1"][2:]
+    client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
+                            "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
+    check(client == designed, "at %g the client area is %r device pixels, not %r" % (page.ratio(), client, designed))
+    page.click('//label[span[text()="ZYX"]]')
+    page.click(button(START))
+    seen, touching = set(), 0
+    while len(seen) < 70:
+        page.wait_frames(max(seen, default=0) + 1)
+        shown, rgb = page.drawing()
+        if shown in seen:
+            continue
+        seen.add(shown)
+        rows = as_rows(rgb, designed[0])
+        edges = rows[0] + rows[-1] + [row[0] for row in rows] + [row[-1] for row in rows]
+        touching += YELLOW in edges
+    check(touching == 0, "at %g, lines reach the drawing's edges in %d of 70 frames" % (page.ratio(), touching))
 
 
 FRAME_GREY = (160, 160, 160)
@@ -689,6 +763,7 @@ CASES = {
     "small_viewport": ENGINES,
     "phone": ENGINES,
     "density": ENGINES,
+    "zoomed_out": ("chromium",),
     # Chromium's ratio changes only under its emulation, which draws no
     # real screen's pixels.
     "ratio_change": ("firefox",),
@@ -710,6 +785,11 @@ def browser_options(engine, name):
 
 def run_case(name, engine_name, url, frames):
     case = globals()["case_" + name]
+    if name == "zoomed_out":
+        for ratio in ZOOMED_OUT:
+            with launch(engine_name, ratio=ratio, **ZOOMED_OUT_WINDOW) as engine:
+                case(Page(engine, url), frames)
+        return
     if name != "density":
         with launch(engine_name, **browser_options(engine_name, name)) as engine:
             case(Page(engine, url), frames)

@@ -26,6 +26,23 @@ case_spins() {
   close_and_check_exit
 }
 
+# At 192 dots per inch, on a screen with room for the window at 2 (2560×1600
+# with a taskbar): the form's font measures 25 pixels a line there, so the
+# layout grows by 25/13 (879×1048), and each pixel of the drawing shows as
+# a 2×2 block: the cube's edges, turning about x and about y, are two
+# display pixels wide (see check_edges).
+case_magnified() {
+  prefix=$prefix-192dpi
+  export WIRECUBE_WINE_LOGPIXELS=192
+  launch
+  read -r _ _ image_width image_height < <(layout_bounds Image1 25)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 25)
+  [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
+  e2e_wait_for "$E2E_WAIT" before window_painted >/dev/null || fail "the window was not painted"
+  check_edges 25 2
+  close_and_check_exit
+}
+
 # The whole image area in one colour, the window's, as before any frame.
 window_painted() {
   local face
@@ -66,12 +83,16 @@ case_background_colour() {
 # designed, (418, 106), if the whole frame fits there, else moved just
 # enough. The frame is the laid-out client area (grown by 16/13 at 120 dots
 # per inch) in Wine's dialog frame: 463×570 around 457×545 at 96, 568×701
-# around 562×671 at 120.
+# around 562×671 at 120. At 144 on 1024×768 the layout at 20/13 would not
+# fit: it grows only as far as the desktop's height less the frame's, so
+# the frame is the desktop's 768 high, and 621 wide (615 of client area,
+# 457 grown by that ratio), moved left just enough.
 #   case                desktop   dpi  frame: left top width height
 placements=(
   "placed_in_800x600    800x600   96   337  30   463  570" # moved left and up
   "placed_in_1366x768   1366x768  120  418  67   568  701" # moved up
   "placed_in_1920x1080  1920x1080 96   418  106  463  570" # kept
+  "placed_in_1024x768   1024x768  144  403  0    621  768" # the largest that fits
 )
 
 # Prints "left top width height" of window W relative to window D.
@@ -109,7 +130,11 @@ case_placed() {
   close_and_check_exit
 }
 
-if [[ $case_name == placed_in_* ]]; then
+if [[ $case_name == magnified ]]; then
+  XSESSION_SCREEN=2560x1600x24 XSESSION_TASKBAR=1
+  e2e_begin
+  case_magnified
+elif [[ $case_name == placed_in_* ]]; then
   # Room on the X screen for the largest desktop and its window manager's
   # frame.
   XSESSION_SCREEN=2560x1600x24
