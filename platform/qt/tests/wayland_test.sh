@@ -50,22 +50,20 @@ INI
   weston=$!
   # Its output's window is named only in _NET_WM_NAME, which xdotool's
   # search by name does not read: found by its class.
-  local deadline=$((SECONDS + 60))
   output=""
-  until [[ -n $output ]]; do
-    kill -0 "$weston" 2>/dev/null || fail "Weston ended: $(tail -n 3 "$work/weston.log")"
-    ((SECONDS < deadline)) || fail "Weston's output did not appear within 60 s: $(tail -n 3 "$work/weston.log")"
-    output=$(xdotool search --onlyvisible --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
-    [[ -n $output ]] || sleep 0.1
-  done
+  e2e_until 60 weston_output_found ||
+    fail "Weston's output did not appear within 60 s: $(tail -n 3 "$work/weston.log")"
   window=$output
   # Ready once its shell has drawn the desktop, and Weston has the pointer
   # out of the way: nothing else shows.
-  until park_pointer && [[ -z $(window_bounds) ]]; do
-    ((SECONDS < deadline)) || fail "Weston's desktop was not drawn within 60 s: $(tail -n 3 "$work/weston.log")"
-    sleep 0.1
-  done
+  e2e_until 60 desktop_drawn || fail "Weston's desktop was not drawn within 60 s: $(tail -n 3 "$work/weston.log")"
 }
+weston_output_found() {
+  kill -0 "$weston" 2>/dev/null || fail "Weston ended: $(tail -n 3 "$work/weston.log")"
+  output=$(xdotool search --onlyvisible --class '^Weston Compositor$' 2>/dev/null | head -n 1 || true)
+  [[ -n $output ]]
+}
+desktop_drawn() { park_pointer && [[ -z $(window_bounds) ]]; }
 
 # Weston and its own clients (its shell) end with it.
 weston_stop() {
@@ -119,15 +117,16 @@ launch() {
   env -u DISPLAY WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0" "$program" >"$work/stdout" 2>"$work/stderr" &
   launcher=$! pid=$!
-  local deadline=$((SECONDS + 60))
-  until read -r frame_width frame_height frame_x frame_y < <(window_bounds) &&
-    ((frame_width > image_width && frame_height > image_height)); do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
-    ((SECONDS < deadline)) || fail "the window did not appear within 60 s"
-    sleep 0.1
-  done
+  e2e_until 60 window_shown || fail "the window did not appear within 60 s"
   local border=$(((frame_width - image_width) / 2))
   client_x=$((frame_x + border)) client_y=$((frame_y + frame_height - image_height - border))
+}
+
+# The program's window shows on the output, its frame's bounds read.
+window_shown() {
+  kill -0 "$pid" 2>/dev/null || fail "the program ended before its window appeared"
+  read -r frame_width frame_height frame_x frame_y < <(window_bounds) &&
+    ((frame_width > image_width && frame_height > image_height))
 }
 
 # Qt's title bar: its buttons are 18-pixel squares 8 pixels in from the
@@ -174,13 +173,14 @@ released_since() { (($(button_releases) > $1)); }
 # said to each other (its WAYLAND_DEBUG lines); fails, saying WHAT did not
 # happen, if it does not, or if the program ends first.
 wait_until_said() {
-  local what=$1 deadline=$((SECONDS + 30))
+  local what=$1
   shift
-  until "$@"; do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -a 'error' "$work/stderr" | tail -n 2)"
-    ((SECONDS < deadline)) || fail "$what within 30 s"
-    sleep 0.05
-  done
+  e2e_until 30 while_running "$@" || fail "$what within 30 s"
+}
+# TEST, once the program is known to be running still.
+while_running() {
+  kill -0 "$pid" 2>/dev/null || fail "the program ended: $(grep -a 'error' "$work/stderr" | tail -n 2)"
+  "$@"
 }
 said() { grep -aq -- "$1" "$work/stderr"; }
 wait_for_request() { wait_until_said "the program did not ask for $1" said "$1"; }
@@ -264,12 +264,8 @@ find_colour_dialog() {
       grep -aq "$s\.get_toplevel(new id $toplevel)" "$work/stderr" && echo "$s $w"
     done | tail -n 1)
   [[ -n $surface ]] || fail "no xdg_surface of the colour dialog's $toplevel"
-  local deadline=$((SECONDS + 30)) bounds
-  until bounds=$(window_bounds) && [[ -n $bounds && $bounds != "$main" ]]; do
-    kill -0 "$pid" 2>/dev/null || fail "the program ended before the colour dialog showed"
-    ((SECONDS < deadline)) || fail "the colour dialog did not show within 30 s"
-    sleep 0.1
-  done
+  local bounds
+  e2e_until 30 while_running dialog_shown || fail "the colour dialog did not show within 30 s"
   local width height
   read -r width height < <(grep -a "$surface\.set_window_geometry(" "$work/stderr" | tail -n 1 |
     sed 's/.*(\([0-9-]*\), \([0-9-]*\), \([0-9]*\), \([0-9]*\)).*/\3 \4/')
@@ -286,11 +282,7 @@ find_colour_dialog() {
   local x=$column y=$((top + rows / 2)) entered
   entered=$(grep -ac "wl_pointer@[0-9]*\.enter(" "$work/stderr" || true)
   xdotool mousemove --window "$output" "$x" "$y"
-  deadline=$((SECONDS + 30))
-  until (($(grep -ac "wl_pointer@[0-9]*\.enter(" "$work/stderr" || true) > entered)); do
-    ((SECONDS < deadline)) || fail "the pointer did not enter the colour dialog at $x,$y within 30 s"
-    sleep 0.05
-  done
+  e2e_until 30 entered_since "$entered" || fail "the pointer did not enter the colour dialog at $x,$y within 30 s"
   local into sx sy
   read -r into sx sy < <(grep -a "wl_pointer@[0-9]*\.enter(" "$work/stderr" | tail -n 1 |
     sed 's/.*enter([0-9]*, \(wl_surface@[0-9]*\), \([0-9-]*\)[0-9.]*, \([0-9-]*\)[0-9.]*).*/\1 \2 \3/')
@@ -298,6 +290,10 @@ find_colour_dialog() {
   park_pointer
   echo "$width $height $((x - sx)) $((y - sy)) $surface"
 }
+# Another window than the main one, MAIN, shows: its BOUNDS.
+dialog_shown() { bounds=$(window_bounds) && [[ -n $bounds && $bounds != "$main" ]]; }
+# The pointer has entered a surface of the program's more than COUNT times.
+entered_since() { (($(grep -ac "wl_pointer@[0-9]*\.enter(" "$work/stderr" || true) > $1)); }
 
 # The background the colour dialog's colour, or no program to wait for.
 green_or_ended() { ! kill -0 "$pid" 2>/dev/null || background_is 208040 "$1"; }
