@@ -105,9 +105,19 @@ run_once() {
   [[ -f /dev/stderr ]] || cat "$errors" >&2
   return $status
 }
+# So is a run that ends in failure without a word, not even the first line
+# that every test program prints at once: under load Wine sometimes fails
+# to start a program at all (seen as status 1 in 0.05 s).
+silent_failure() { ((status != 0)) && [[ ! -f /dev/stdout && ! -f /dev/stderr && ! -s $output && ! -s $errors ]]; }
 status=0
 run_once "$@" || status=$?
-signal=$(wine_signal $status) || exit $status
+if signal=$(wine_signal $status); then
+  what="was killed by $signal (status $status)"
+elif silent_failure; then
+  what="ended with status $status without printing anything"
+else
+  exit $status
+fi
 # What the program had said of itself when Wine crashed: GoogleTest's count
 # of the tests passed and, where some failed, of those.
 verdict=$(grep -a -E '^\[  (PASSED  \] [0-9]+ tests?\.|FAILED  \] [0-9]+ tests?, listed below)' "$output" 2>/dev/null |
@@ -119,7 +129,7 @@ elif [[ -n $verdict ]]; then
 else
   when="before the program had printed a result of its own"
 fi
-report="Wine crashed: its loader $loader running $program was killed by $signal (status $status), $when. A Windows program's own fault would end it with its exception code, not a signal."
+report="Wine crashed: its loader $loader running $program $what, $when. A Windows program's own fault would end it with its exception code, having printed what it had."
 echo "run-on-wine.sh: $report" >&2
 echo "$(date '+%F %T') $program ${*:-}: $report" >>"$WINEPREFIX.crashes"
 if [[ -n ${desktop[*]} ]]; then
@@ -139,8 +149,13 @@ echo "run-on-wine.sh: running $program once more; its result stands only if that
 status=0
 run_once "$@" || status=$?
 if signal=$(wine_signal $status); then
-  echo "run-on-wine.sh: Wine crashed again, killed by $signal (status $status): failing" >&2
-  echo "$(date '+%F %T') $program ${*:-}: the second run crashed too ($signal)" >>"$WINEPREFIX.crashes"
+  again="killed by $signal"
+elif silent_failure; then
+  again="ended without printing anything"
+fi
+if [[ -n ${again:-} ]]; then
+  echo "run-on-wine.sh: Wine crashed again, $again (status $status): failing" >&2
+  echo "$(date '+%F %T') $program ${*:-}: the second run crashed too ($again)" >>"$WINEPREFIX.crashes"
 else
   echo "run-on-wine.sh: the second run ended with status $status" >&2
   echo "$(date '+%F %T') $program ${*:-}: the second run ended with status $status" >>"$WINEPREFIX.crashes"

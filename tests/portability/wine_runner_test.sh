@@ -17,12 +17,14 @@ mkdir "$dir/prefix"
   printf '\x40\x00\x00\x00PE\x00\x00\x4c\x01'
 } >"$dir/program.exe"
 # The loader plays the runs of PLAN in turn, one a run: "crash" prints a
-# passing result and dies of SIGSEGV, "pass" exits 0, "fail" exits 1.
+# passing result and dies of SIGSEGV, "pass" exits 0, "fail" exits 1, each
+# after a test program's line; "silent" exits 1 having printed nothing.
 cat >"$dir/loader" <<'LOADER'
 #!/usr/bin/env bash
 run=$(($(cat "$STUB_DIR/runs" 2>/dev/null || echo 0) + 1))
 echo $run >"$STUB_DIR/runs"
 read -ra plan <<<"$STUB_PLAN"
+[[ ${plan[run - 1]} == silent ]] && exit 1
 echo "[  PASSED  ] 1 test."
 case ${plan[run - 1]} in
   crash) kill -SEGV $$ ;;
@@ -66,6 +68,11 @@ expect "crash pass" 0 2 'killed by SIGSEGV \(status 139\), after the program had
 expect "crash pass" 0 2 'running .*program\.exe once more'
 expect "crash fail" 1 2 'the second run ended with status 1'
 expect "crash crash" 139 2 'Wine crashed again, killed by SIGSEGV'
+# A run that fails without a word never reached the program: said, and
+# run again.
+expect "silent pass" 0 2 'ended with status 1 without printing anything, before the program had printed a result'
+expect "silent fail" 1 2 'the second run ended with status 1'
+expect "silent silent" 1 2 'Wine crashed again, ended without printing anything'
 
 # Each crash is kept beside the prefix, for the stage's log.
 expect "crash pass" 0 2 'once more'
