@@ -109,15 +109,20 @@ run_once() {
 # that every test program prints at once: under load Wine sometimes fails
 # to start a program at all (seen as status 1 in 0.05 s).
 silent_failure() { ((status != 0)) && [[ ! -f /dev/stdout && ! -f /dev/stderr && ! -s $output && ! -s $errors ]]; }
+# How the last run failed, where that was Wine's doing; else status 1.
+wine_failure() {
+  local signal
+  if signal=$(wine_signal $status); then
+    echo "killed by $signal"
+  elif silent_failure; then
+    echo "ended without printing anything"
+  else
+    return 1
+  fi
+}
 status=0
 run_once "$@" || status=$?
-if signal=$(wine_signal $status); then
-  what="was killed by $signal (status $status)"
-elif silent_failure; then
-  what="ended with status $status without printing anything"
-else
-  exit $status
-fi
+what=$(wine_failure) || exit $status
 # What the program had said of itself when Wine crashed: GoogleTest's count
 # of the tests passed and, where some failed, of those.
 verdict=$(grep -a -E '^\[  (PASSED  \] [0-9]+ tests?\.|FAILED  \] [0-9]+ tests?, listed below)' "$output" 2>/dev/null |
@@ -129,7 +134,7 @@ elif [[ -n $verdict ]]; then
 else
   when="before the program had printed a result of its own"
 fi
-report="Wine crashed: its loader $loader running $program $what, $when. A Windows program's own fault would end it with its exception code, having printed what it had."
+report="Wine crashed: its loader $loader running $program $what (status $status), $when. A Windows program's own fault would end it with its exception code, having printed what it had."
 echo "run-on-wine.sh: $report" >&2
 echo "$(date '+%F %T') $program ${*:-}: $report" >>"$WINEPREFIX.crashes"
 if [[ -n ${desktop[*]} ]]; then
@@ -148,12 +153,7 @@ fi
 echo "run-on-wine.sh: running $program once more; its result stands only if that run ends cleanly" >&2
 status=0
 run_once "$@" || status=$?
-if signal=$(wine_signal $status); then
-  again="killed by $signal"
-elif silent_failure; then
-  again="ended without printing anything"
-fi
-if [[ -n ${again:-} ]]; then
+if again=$(wine_failure); then
   echo "run-on-wine.sh: Wine crashed again, $again (status $status): failing" >&2
   echo "$(date '+%F %T') $program ${*:-}: the second run crashed too ($again)" >>"$WINEPREFIX.crashes"
 else

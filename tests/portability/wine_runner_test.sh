@@ -70,7 +70,7 @@ expect "crash fail" 1 2 'the second run ended with status 1'
 expect "crash crash" 139 2 'Wine crashed again, killed by SIGSEGV'
 # A run that fails without a word never reached the program: said, and
 # run again.
-expect "silent pass" 0 2 'ended with status 1 without printing anything, before the program had printed a result'
+expect "silent pass" 0 2 'ended without printing anything \(status 1\), before the program had printed a result'
 expect "silent fail" 1 2 'the second run ended with status 1'
 expect "silent silent" 1 2 'Wine crashed again, ended without printing anything'
 
