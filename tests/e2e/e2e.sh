@@ -282,18 +282,30 @@ check_edges() {
 # and as many ticks as can have passed since STARTED ($EPOCHREALTIME
 # before the start was pressed): every backend shows the same pixels. A
 # drawing magnified by MAG shows each of them as a block of MAG×MAG, which
-# ImageMagick's -scale makes by repeating them.
+# ImageMagick's -scale makes by repeating them. A screenshot may catch the
+# screen between two parts of one frame's repaint: the window is shot
+# again until it shows a whole frame, for E2E_WAIT seconds.
 check_frames_picture() {
-  local shot=$1 ticks=$(((${EPOCHREALTIME/./} - ${2/./}) / 100000 + 1)) size=$((image_width * panel_top * 3)) i
-  local mag=${3:-1}
+  local shot=$1 started=$2 mag=${3:-1} ticks
+  until shows_a_frame "$shot"; do
+    ((${EPOCHREALTIME/./} - ${started/./} < E2E_WAIT * 1000000)) ||
+      fail "the drawing is none of wirecube-frames' pictures after 1 to $ticks ticks"
+    shot=$(e2e_shot frame)
+  done
+}
+# Whether SHOT's drawing is a picture of the frame driver's, as above; sets
+# ticks to how many can have passed.
+shows_a_frame() {
+  local size=$((image_width * panel_top * 3)) i
+  ticks=$(((${EPOCHREALTIME/./} - ${started/./}) / 100000 + 1))
   "$WIRECUBE_FRAMES" --script "start; tick $ticks" --gif "$work/frames.gif" >/dev/null || fail "wirecube-frames failed"
   convert "$work/frames.gif" -coalesce -scale "$((mag * 100))%" -crop "${image_width}x${panel_top}+0+0" +repage \
     -depth 8 "rgb:$work/frames.rgb"
-  convert "$shot" -crop "${image_width}x${panel_top}+0+0" +repage -depth 8 "rgb:$work/shot.rgb"
+  convert "$1" -crop "${image_width}x${panel_top}+0+0" +repage -depth 8 "rgb:$work/shot.rgb"
   for ((i = 0; i < ticks; i++)); do
     if cmp -s "$work/shot.rgb" <(tail -c +$((i * size + 1)) "$work/frames.rgb" | head -c "$size"); then return 0; fi
   done
-  fail "the drawing is none of wirecube-frames' pictures after 1 to $ticks ticks"
+  return 1
 }
 
 # The client area at the laid-out size, kept whatever the user asks.
