@@ -119,7 +119,9 @@ measure() {
 column() { cut -d' ' -f"$2" "$work/$1.runs" | median; }
 
 bare="$build/platform/win32/bare_window.exe"
-programs=("bare window|bare|$bare|no" "full DIB|bare|$bare full|no" "cube DIB|bare|$bare cube|no"
+read -r _ _ width height < <(layout_bounds Form1)
+programs=("bare window|bare|$bare brush $width $height|no" "full DIB|bare|$bare full $width $height|no"
+  "cube DIB|bare|$bare cube $width $height|no"
   "wirecube|=)|$build/app/wirecube.exe|yes")
 measure warm-up "=)" "$build/app/wirecube.exe" no uncounted
 measure_in_turn "$rounds"
