@@ -115,15 +115,16 @@
 //   grown by s, plus FrameMargins) fits the work area that WorkAreaAt gives
 //   for the designed top-left corner, and never below 1: a layout smaller
 //   than designed would cut off the drawing, whose size is fixed.
-// - The layout and its fonts grow by s in display pixels: the fonts are made
-//   for 96·s dots per inch, and every position and size grows by the ratio
-//   of the measured TextHeight to the one the layout was made for, capped
-//   where the frame would no longer fit.
-// - The whole part m = floor(s) magnifies every picture: an image control's
-//   canvas is its laid-out size divided by m (so d = s / m times its
-//   designed size), and the backend shows each of its pixels as an exact
-//   m×m block (SetMagnification). So 200 % looks like 100 %, only sharper;
-//   125 % and 150 % keep 1:1 pixels in a larger layout.
+// - The whole part m = floor(s) magnifies, and the layout and its fonts
+//   grow by s in display pixels: the layout is made as for 96·d dots per
+//   inch (d = s / m), growing by the ratio of the TextHeight measured for
+//   the font made for 96·d to the one the layout was made for, capped where
+//   the frame m times that size would no longer fit; then every position
+//   and size grows m times. The fonts shown are made for 96·s.
+// - An image control's canvas is its laid-out size divided by m, and the
+//   backend shows each of its pixels as an exact m×m block
+//   (SetMagnification). So 200 % shows the window as at 100 %, only
+//   sharper; 125 % and 150 % keep 1:1 pixels in a larger layout.
 // - Where even s = 1 does not fit, the placement rule below keeps the
 //   caption and the close box on the screen.
 // - The core computes s, m and d; a backend carries out the magnification

@@ -12,8 +12,9 @@ struct TWindowScale {
   // d = s / m: what the layout grows by beyond the magnification.
   double Rest = 1;
   // Whether the frame fits the work area at the designed size; then the
-  // layout grows at most by FitNumerator / FitDenominator, the largest
-  // ratio at which the whole frame still fits.
+  // layout before its magnification grows at most by FitNumerator /
+  // FitDenominator, the largest ratio at which the whole frame, magnified
+  // by m, still fits to the pixel.
   bool Fits = false;
   int FitNumerator = 1;
   int FitDenominator = 1;

@@ -102,11 +102,14 @@ void TForm::LoadFromResource() {
 }
 
 // The window's scale s is decided here, once: the display's, capped where
-// the whole frame would no longer fit the work area, never below 1. The
-// fonts are made for 96·s dots per inch; a display that measures the form's
-// font taller than the layout was made for grows every position and size
+// the whole frame would no longer fit the work area, never below 1. Its
+// whole part m magnifies: the layout is made as for 96·d dots per inch
+// (d = s / m) and then grows m times, so that at 200 % the window is the
+// designed one with every pixel a 2×2 block, however tall the display's
+// larger fonts measure. A display that measures the form's font, made for
+// 96·d, taller than the layout was made for grows every position and size
 // by the same ratio, so text still fits its controls, but never beyond the
-// work area. Pictures are magnified by the whole part of s.
+// work area. The fonts shown are made for 96·s dots per inch.
 void TForm::ScaleToDisplay() {
   INativeApp& native = Application->Native();
   const int displayPixelsPerInch = native.PixelsPerInch();
@@ -117,30 +120,40 @@ void TForm::ScaleToDisplay() {
     FWindow->SetClientSize(FClientWidth, FClientHeight);
     scale = ScaleForWorkArea(displayScale, FClientWidth, FClientHeight, FWindow->FrameMargins(), area);
   }
+  const int m = scale.Magnification;
   // The display's own resolution where its scale stands, so that fonts are
   // what every other program on it shows.
-  const int pixelsPerInch =
-      scale.Scale == displayScale ? displayPixelsPerInch : static_cast<int>(std::floor(96 * scale.Scale));
-  TFontSpec font{FFont.Name, MulDivRounded(FFont.Height, pixelsPerInch, FPixelsPerInch), 0};
-  font.Color = ColorToRGB(FFont.Color);
-  const int measured = native.TextHeight(font);
+  const auto fontFor = [&](double fontScale) {
+    const int pixelsPerInch =
+        fontScale == displayScale ? displayPixelsPerInch : static_cast<int>(std::floor(96 * fontScale));
+    TFontSpec font{FFont.Name, MulDivRounded(FFont.Height, pixelsPerInch, FPixelsPerInch), 0};
+    font.Color = ColorToRGB(FFont.Color);
+    return font;
+  };
+  const TFontSpec font = fontFor(scale.Scale);
+  const int measured = native.TextHeight(m == 1 ? font : fontFor(scale.Rest));
   int numerator = measured, denominator = FTextHeight;
-  if (scale.Fits && static_cast<long long>(measured) * scale.FitDenominator >
-                        static_cast<long long>(scale.FitNumerator) * FTextHeight) {
+  if (measured <= 0) numerator = denominator;
+  if (scale.Fits && static_cast<long long>(numerator) * scale.FitDenominator >
+                        static_cast<long long>(scale.FitNumerator) * denominator) {
     numerator = scale.FitNumerator;
     denominator = scale.FitDenominator;
   }
+  // Grown, then magnified: every position and size a whole multiple of m,
+  // so each image control holds its canvas in exact m×m blocks.
+  const auto grow = [&](TControl& control) {
+    if (numerator != denominator) control.ScaleBy(numerator, denominator);
+    if (m != 1) control.ScaleBy(m, 1);
+  };
   std::function<void(TControl&)> walk = [&](TControl& parent) {
     for (TControl* c : parent.Controls()) {
-      if (numerator != denominator && measured > 0) c->ScaleBy(numerator, denominator);
-      if (auto* image = dynamic_cast<TImage*>(c)) image->Magnify(scale.Magnification);
+      grow(*c);
+      if (auto* image = dynamic_cast<TImage*>(c)) image->Magnify(m);
       walk(*c);
     }
   };
-  if (numerator != denominator && measured > 0) {
-    FClientWidth = MulDivRounded(FClientWidth, numerator, denominator);
-    FClientHeight = MulDivRounded(FClientHeight, numerator, denominator);
-  }
+  FClientWidth = MulDivRounded(FClientWidth, numerator, denominator) * m;
+  FClientHeight = MulDivRounded(FClientHeight, numerator, denominator) * m;
   walk(*this);
   FWindow->SetFont(font);
 }

@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <qpa/qplatformscreen.h>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -134,8 +135,14 @@ int TQtApp::PixelsPerInch() {
 // without the leading between lines. That is QFontMetrics::height(), 13
 // for DejaVu Sans at 11 pixels (10 + 3); lineSpacing() would add the
 // leading, and QFontMetricsF's unrounded 12.8 would not compare with the
-// whole pixels the layout was made with.
-int TQtApp::TextHeight(const TFontSpec& font) { return TQtScale::ToPixels(QFontMetrics(FontFromSpec(font)).height()); }
+// whole pixels the layout was made with. The font is measured at its size
+// in display pixels: Qt's logical units, Ratio() display pixels each, could
+// not make every size, and 11 pixels at a ratio of 2 would measure as 12.
+int TQtApp::TextHeight(const TFontSpec& font) {
+  QFont measured = FontFromSpec(font);
+  if (font.Height != 0) measured.setPixelSize(std::abs(font.Height));
+  return QFontMetrics(measured).height();
+}
 
 // The platform's available geometry is in the display's pixels already on
 // X11. A Wayland compositor tells no client where its windows are, but its

@@ -30,11 +30,11 @@ class DenseDisplay : public MainWindowTest {
   }
 };
 
-// 192 dots per inch measure the form's line 26 high: the layout doubles,
-// and the drawing's canvas keeps the designed 457×545, each pixel shown as
-// 2×2 display pixels.
+// At 192 dots per inch the layout is made as for 96, where the form's line
+// is the designed 13, and doubles; the drawing's canvas keeps the designed
+// 457×545, each pixel shown as 2×2 display pixels.
 TEST_F(DenseDisplay, AtTwoHundredPercentPicturesAreMagnifiedByTwo) {
-  Load(192, 26, {0, 0, 3840, 2120});
+  Load(192, 13, {0, 0, 3840, 2120});
   EXPECT_EQ(Form1->ClientWidth(), 914);
   EXPECT_EQ(Form1->ClientHeight(), 1090);
   EXPECT_EQ(Form1->Image1->Width(), 914);
@@ -69,6 +69,37 @@ TEST_F(DenseDisplay, AtTwoHundredPercentPicturesAreMagnifiedByTwo) {
   // The stored 72×57 picture of the panel, each pixel a block too.
   EXPECT_EQ(Native(Form1->Image2).Shown.Width, 144);
   EXPECT_EQ(Native(Form1->Image2).Shown.Height, 114);
+}
+
+// 240 dots per inch: magnified by 2, the layout made as for 120, where the
+// line is 16: it grows by 16/13 (562×671) and then doubles, so the drawing
+// holds its canvas in whole 2×2 blocks.
+TEST_F(DenseDisplay, AtTwoAndAHalfTheLayoutAtOneAndAQuarterIsDoubled) {
+  Load(240, 16, {0, 0, 3840, 2120});
+  EXPECT_EQ(Form1->ClientWidth(), 1124);
+  EXPECT_EQ(Form1->ClientHeight(), 1342);
+  EXPECT_EQ(Form1->Image1->PixelWidth(), 562);
+  EXPECT_EQ(Form1->Image1->PixelHeight(), 671);
+  EXPECT_EQ(Native(Form1->Image1).Magnification, 2);
+  Form1->Show();
+  EXPECT_EQ(Window().Font.Height, -28);
+}
+
+// A phone at ratio 3, 1080×2220 device pixels: the width's room, 1074,
+// caps s at 1074/457 ≈ 2.35, m = 2. The layout before magnification may
+// fill 537 across, less than the line made for 112 dots per inch (16)
+// would grow it to: 537×640, doubled to the whole width.
+TEST_F(DenseDisplay, OnAPhoneTheMagnifiedLayoutFillsTheWidth) {
+  Load(288, 16, {0, 0, 1080, 2220});
+  EXPECT_EQ(Form1->ClientWidth(), 1074);
+  EXPECT_EQ(Form1->ClientHeight(), 1280);
+  EXPECT_EQ(Form1->Image1->PixelWidth(), 537);
+  EXPECT_EQ(Form1->Image1->PixelHeight(), 640);
+  EXPECT_EQ(Native(Form1->Image1).Magnification, 2);
+  Form1->Show();
+  EXPECT_EQ(Window().Font.Height, -26);
+  EXPECT_EQ(Window().Left, 0);
+  EXPECT_EQ(Window().Top, 106);
 }
 
 // 144 dots per inch on 1024×768 under a 40-pixel panel: the layout would

@@ -23,9 +23,10 @@ struct TScaleCase {
   int Magnification;  // m
   double Rest;  // d
   bool Fits;
+  // The largest ratio the layout grows by before it is magnified m times.
   int FitNumerator, FitDenominator;
-  // The frame at s (client 457·s × 545·s to the pixel, plus the margins),
-  // and where it goes.
+  // The frame at s (client m times 457·d × 545·d to the pixel, plus the
+  // margins), and where it goes.
   int FrameWidth, FrameHeight;
   int Left, Top;
 };
@@ -33,12 +34,14 @@ struct TScaleCase {
 void PrintTo(const TScaleCase& c, std::ostream* os) { *os << c.Name; }
 
 // Rooms for the client area: 3840×2120 less a 3, 26, 3, 3 frame is
-// 3834×2091, and of the two ratios 3834/457 and 2091/545 the smaller is the
+// 3834×2091, and of the two ratios 3834/457 and 2091/545 the smaller caps
+// s; the layout before its magnification by m has a whole m-th of that
+// room, 1917×1045 at m = 2, and of 1917/457 and 1045/545 the smaller is the
 // fit; and so on.
 const TScaleCase kCases[] = {
     // 200 %: the window as at 100 %, every pixel a 2×2 block.
     {"TwoOnA4KScreen", 2.0, {0, 0, 3840, 2120}, {3, 26, 3, 3},
-     2.0, 2, 1.0, true, 2091, 545, 920, 1119, 418, 106},
+     2.0, 2, 1.0, true, 1045, 545, 920, 1119, 418, 106},
     // 150 % on 1024×768 with a 40-pixel panel: the largest layout that fits
     // is 699/545 ≈ 1.28, and the frame fills the work area's height.
     {"OneAndAHalfOnASmallScreenIsCapped", 1.5, {0, 0, 1024, 728}, {3, 26, 3, 3},
@@ -48,15 +51,15 @@ const TScaleCase kCases[] = {
      1011.0 / 545, 1, 1011.0 / 545, true, 1011, 545, 854, 1040, 418, 40},
     // A phone: 360×740 CSS pixels at ratio 3, a page's frame of 3-pixel
     // lines and a 78-pixel title bar. The width limits: 1074/457 ≈ 2.35,
-    // m = 2 and d ≈ 1.175.
+    // m = 2 and d ≈ 1.175; the layout before magnification fills 537.
     {"PhoneAtRatioThreeIsCappedByItsWidth", 3.0, {0, 0, 1080, 2220}, {3, 81, 3, 3},
-     1074.0 / 457, 2, 537.0 / 457, true, 1074, 457, 1080, 1365, 0, 106},
+     1074.0 / 457, 2, 537.0 / 457, true, 537, 457, 1080, 1364, 0, 106},
     // 125 %: pixels stay 1:1 in a larger layout.
     {"OneAndAQuarterKeepsPixelsOneToOne", 1.25, {0, 0, 1920, 1040}, {3, 26, 3, 3},
      1.25, 1, 1.25, true, 1011, 545, 577, 710, 418, 106},
     // 250 %: magnified by 2, the layout 1.25 larger than that.
     {"TwoAndAHalfMagnifiesByTwo", 2.5, {0, 0, 2560, 1560}, {3, 26, 3, 3},
-     2.5, 2, 1.25, true, 1531, 545, 1149, 1392, 418, 106},
+     2.5, 2, 1.25, true, 765, 545, 1148, 1391, 418, 106},
     // A page zoomed to 90 %: a layout smaller than designed would cut the
     // cube off.
     {"BelowOneIsOne", 0.9, {0, 0, 1920, 1040}, {3, 26, 3, 3},

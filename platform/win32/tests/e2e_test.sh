@@ -27,19 +27,19 @@ case_spins() {
 }
 
 # At 192 dots per inch, on a screen with room for the window at 2 (2560×1600
-# with a taskbar): the form's font measures 25 pixels a line there, so the
-# layout grows by 25/13 (879×1048), and each pixel of the drawing shows as
-# a 2×2 block: the cube's edges, turning about x and about y, are two
-# display pixels wide (see check_edges).
+# with a taskbar): the window is the one at 96 dots per inch, whose line is
+# 13, doubled (914×1090, as where text is 26 high), and each pixel of the
+# drawing shows as a 2×2 block: the cube's edges, turning about x and about
+# y, are two display pixels wide (see check_edges).
 case_magnified() {
   prefix=$prefix-192dpi
   export WIRECUBE_WINE_LOGPIXELS=192
   launch
-  read -r _ _ image_width image_height < <(layout_bounds Image1 25)
-  read -r _ panel_top _ _ < <(layout_bounds Panel1 25)
+  read -r _ _ image_width image_height < <(layout_bounds Image1 26)
+  read -r _ panel_top _ _ < <(layout_bounds Panel1 26)
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
   e2e_wait_for "$E2E_WAIT" before window_painted >/dev/null || fail "the window was not painted"
-  check_edges 25 2
+  check_edges 26 2
   close_and_check_exit
 }
 
