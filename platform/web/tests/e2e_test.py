@@ -482,12 +482,14 @@ def case_names(page, frames):
         check(read_as(page, role, name) == 1, "no one swatch is read as %r" % name)
 
 
-# The height of a line of the form's font in device pixels at each ratio
-# (11 pixels of DejaVu Sans at 96 dots an inch, scaled by 96 × ratio), and
-# the whole part of the ratio, which magnifies the pictures: the layout
-# grows by that height against the 13 it was made for, and never below 1
-# (below a ratio of 1 the page reports 96 dots an inch). A viewport of
-# 1280×900 has room for each.
+# The layout at each ratio, as the text height the frame driver lays out
+# for, and the whole part m of the ratio, which magnifies the pictures.
+# Below 2 it is the height of a line of the form's font (11 pixels of
+# DejaVu Sans at 96 dots an inch, scaled by 96 × ratio) against the 13 the
+# layout was made for, and never below 1 (below a ratio of 1 the page
+# reports 96 dots an inch). At 2 and 3 it is the layout at 100 % magnified,
+# however tall the larger font's line: 13 × m. A viewport of 1280×900 has
+# room for each.
 TEXT_HEIGHT_AT = {
     0.8: (13, 1),   # as at 1
     0.9: (13, 1),   # as at 1
@@ -496,7 +498,7 @@ TEXT_HEIGHT_AT = {
     1.25: (16, 1),
     1.5: (20, 1),
     1.75: (22, 1),
-    2: (25, 2),
+    2: (26, 2),
     3: (39, 3),
 }
 
@@ -604,6 +606,7 @@ def case_small_viewport(page, frames):
 # A phone's screen in CSS pixels at its ratio (WebKitGTK's window is no
 # narrower than 447), and how much of a dragged title bar stays on it.
 PHONE = {"width": 360, "height": 740, "ratio": 3, "touch": True}
+TABLET = {"width": 768, "height": 1024, "ratio": 2, "touch": True}
 PHONE_WITH_KEYBOARD = (360, 400)
 GRIP = 48
 MODAL_TITLE = OPEN_DIALOG + "/div[contains(@class, 'wc-modal-title')]"
@@ -621,21 +624,55 @@ def in_visual_viewport(page):
     return page.box(OPEN_DIALOG), view
 
 
-def case_phone(page, frames):
-    """A phone, by taps and touch drags where the engine has touch: the
-    colour dialog opens wholly on the screen, and is placed on it again as
-    an on-screen keyboard takes part of it; its title bar drags it, not
-    the focus, and never out of reach; a tap on a swatch, then OK, takes
-    the colour. The window is as large as the phone's width has room for:
-    wholly on the screen, its pictures magnified by 2 (the ratio of 3
-    capped near 2.35), each line of the drawing two device pixels wide."""
+def wholly_in_viewport(page):
     window = page.box("//div[contains(@class, 'wc-window')]")
     view = page.run("return [document.documentElement.clientWidth, document.documentElement.clientHeight]")
     e = 0.5 / page.ratio()  # the edges are whole device pixels, summed in floating point
     check(window[0] >= 0 and window[1] >= 0 and window[0] + window[2] <= view[0] + e and window[1] + window[3] <= view[1] + e,
           "the window at %r is not wholly in the viewport %r" % (window, view))
+
+
+def tap_z_and_start(page):
+    """Taps the axis Z, then the start; returns once a frame is shown."""
+    page.click(radio("Z"))
+    page.wait("var a = document.querySelector('input[type=radio]:checked'); return a && a.parentNode.textContent == 'Z'")
     page.click(button(START))
     page.wait_frames(1)
+
+
+def case_tablet(page, frames):
+    """A tablet at ratio 2, by taps: the window as at 100 % with every
+    pixel a 2×2 block, wholly on the screen; Z and the start tapped give
+    wirecube-frames' very pictures of a turn about z; the colour dialog
+    opens wholly on the screen, and a swatch tapped, then OK, is taken."""
+    wholly_in_viewport(page)
+    client = tuple(page.run("var r = document.querySelector('.wc-client').getBoundingClientRect();"
+                            "return [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)]"))
+    check(client == frames.layout(26)["Form1"][2:], "the client area is %r device pixels, not the layout doubled" % (client,))
+    tap_z_and_start(page)
+    shown, rgb = page.drawing()
+    check(frames.matching(rgb, "axis Z; start; tick %d", shown) is not None,
+          "the drawing after %d frames is not wirecube-frames' picture of a turn about z" % shown)
+    if page.engine.name in PICTURE_CHECKED:
+        page.shown_frame(2)
+    open_colour_dialog(page)
+    in_visual_viewport(page)
+    page.click(swatch("#FF0000"))
+    page.click(OPEN_DIALOG + "//button[contains(@class, 'wc-ok')]")
+    page.wait("return !document.querySelector('dialog[open]')")
+    background_is(page, (0xFF, 0x00, 0x00))
+
+
+def case_phone(page, frames):
+    """A phone, by taps and touch drags where the engine has touch: Z and
+    the start tapped turn the cube about z; the colour dialog opens wholly on the screen, and is placed on it again as
+    an on-screen keyboard takes part of it; its title bar drags it, not
+    the focus, and never out of reach; a tap on a swatch, then OK, takes
+    the colour. The window is as large as the phone's width has room for:
+    wholly on the screen, its pictures magnified by 2 (the ratio of 3
+    capped near 2.35), each line of the drawing two device pixels wide."""
+    wholly_in_viewport(page)
+    tap_z_and_start(page)
     # WebKitGTK lays the magnified canvas out a fraction of a device pixel
     # off (see PICTURE_CHECKED): its blocks are not compared.
     if page.engine.name in PICTURE_CHECKED:
@@ -762,6 +799,7 @@ CASES = {
     "legend": ENGINES,
     "small_viewport": ENGINES,
     "phone": ENGINES,
+    "tablet": ENGINES,
     "density": ENGINES,
     "zoomed_out": ("chromium",),
     # Chromium's ratio changes only under its emulation, which draws no
@@ -778,6 +816,8 @@ def browser_options(engine, name):
         return {"width": 400, "height": 600}  # as near as the browser's window goes
     if name == "phone":
         return PHONE
+    if name == "tablet":
+        return TABLET
     if name == "hidden_tab":
         return {"throttled": True}
     return {}
