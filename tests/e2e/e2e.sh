@@ -82,6 +82,21 @@ e2e_launch() {
   [[ -n "$window" ]] || fail "the window did not appear within 60 s: $(head -c 300 "$work/stderr")"
 }
 
+# A screen reader said to be on, which starts the accessibility bus. The
+# session bus starts it with this run's runtime folder and display, where
+# its socket goes: another run at once has its own.
+screen_reader_on() {
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.UpdateActivationEnvironment \
+    dict:string:string:XDG_RUNTIME_DIR,"$XDG_RUNTIME_DIR",DISPLAY,"$DISPLAY" >/dev/null ||
+    fail "the session bus did not take the run's environment"
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+    string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
+    fail "the accessibility bus did not start"
+}
+
 # Prints "x y RRGGBB" for every pixel of a screenshot. Raw bytes, not
 # ImageMagick's text listing, which takes seconds a shot.
 pixels() {

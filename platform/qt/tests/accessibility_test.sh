@@ -28,14 +28,9 @@ fi
 program=$1
 source "$here/../../../tests/e2e/e2e.sh"
 e2e_begin
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# A screen reader is on, as a screen reader says when it starts (this also
-# starts the accessibility bus): the program reads its window to that bus
-# from its start.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-  string:org.a11y.Status string:ScreenReaderEnabled variant:boolean:true >/dev/null ||
-  fail "the accessibility bus did not start"
+# A screen reader is on, as a screen reader says when it starts: the
+# program reads its window to the accessibility bus from its start.
+screen_reader_on
 e2e_launch "$program"
 before=$(e2e_shot before)
 [[ $(colour_reach "$before" FFFF00) == "0 "* ]] || fail "the cube shows before the start"

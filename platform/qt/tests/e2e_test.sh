@@ -218,8 +218,9 @@ case_scaled() {
 # for (xft-144, Xft.dpi at 144; scale-2, QT_SCALE_FACTOR=2), the text
 # height it lays out for and the room it fits in (see layout_bounds; empty
 # where the work area bounds it no further), and the frame's expected
-# top-left corner, "HOW,TEXT,ROOM,LEFT,TOP". The whole frame lies on the work area, and the mouse
-# reaches the controls: an axis, the start and the background's colour.
+# top-left corner, "HOW,TEXT,ROOM,LEFT,TOP". The whole frame lies on the
+# work area, and the mouse reaches the controls: an axis, the start, and
+# the background's colour, picked in the colour dialog and taken with OK.
 # Where Qt magnifies by 2 it sizes and places windows in units of 2 display
 # pixels: a width of 855 shows as 856, and a corner may be one off.
 case_fits() {
@@ -230,6 +231,8 @@ case_fits() {
     scale-2) export QT_SCALE_FACTOR=2 unit=2 ;;
     *) fail "no way of asking for a scale called $how" ;;
   esac
+  # The colour dialog's OK is found as a screen reader finds it.
+  screen_reader_on
   launch
   read -r _ _ image_width image_height < <(layout_bounds Image1 "$text" "$room")
   read -r _ panel_top _ _ < <(layout_bounds Panel1 "$text" "$room")
@@ -251,13 +254,23 @@ case_fits() {
   xsession_click "$window" $(layout_centre Button4 "$text" "$room")
   dialog=$(xsession_window "Select Color")
   [[ -n "$dialog" ]] || fail "the colour dialog did not open"
-  activate "$dialog"
-  xdotool key alt+h ctrl+a
-  xdotool type "#208040"
-  xdotool key Return
+  # Red among the basic colours, then OK, both by the mouse.
+  local shot=$work/dialog.png ok
+  e2e_until "$E2E_WAIT" shows_red "$shot" || fail "the colour dialog shows no red to pick"
+  xsession_click "$dialog" $(centre_of "$shot" FF0000)
+  ok=$(/usr/bin/python3 "$(dirname "$0")/button_centre.py" "$pid" OK "$unit") || fail "the colour dialog has no OK"
+  xdotool mousemove $ok click 1
   wait_colour_dialog_closed
-  e2e_wait_for "$E2E_WAIT" green background_is 208040 >/dev/null || fail "the background did not become 208040"
+  e2e_wait_for "$E2E_WAIT" red background_is FF0000 >/dev/null || fail "the background did not become FF0000"
   close_and_check_exit
+}
+
+# Shoots the colour dialog into FILE: whether it shows red among its colours.
+shows_red() { xsession_shot "$dialog" "$1" && [[ -n $(centre_of "$1" FF0000) ]]; }
+
+# "X Y", the centre of the pixels of a colour in a screenshot.
+centre_of() {
+  pixels "$1" | awk -v colour="$2" '$3 == colour { n++; x += $1; y += $2 } END { if (n) print int(x / n), int(y / n) }'
 }
 
 # Asked to scale by 2 on a screen with room for the window at 2 (2560×1600
