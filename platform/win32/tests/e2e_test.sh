@@ -29,8 +29,8 @@ case_spins() {
 # At 192 dots per inch, on a screen with room for the window at 2 (2560×1600
 # with a taskbar): the window is the one at 96 dots per inch, whose line is
 # 13, doubled (914×1090, as where text is 26 high), and each pixel of the
-# drawing shows as a 2×2 block: the cube's edges, turning about x and about
-# y, are two display pixels wide (see check_edges).
+# drawing shows as a 2×2 block, pixel for pixel wirecube-frames' picture
+# magnified.
 case_magnified() {
   prefix=$prefix-192dpi
   export WIRECUBE_WINE_LOGPIXELS=192
@@ -38,8 +38,12 @@ case_magnified() {
   read -r _ _ image_width image_height < <(layout_bounds Image1 26)
   read -r _ panel_top _ _ < <(layout_bounds Panel1 26)
   [[ $(client_size) == "${image_width}x${image_height}" ]] || fail "client area is $(client_size), not ${image_width}x${image_height}"
-  e2e_wait_for "$E2E_WAIT" before window_painted >/dev/null || fail "the window was not painted"
-  check_edges 26 2
+  local before started shot
+  before=$(e2e_wait_for "$E2E_WAIT" before window_painted) || fail "the window was not painted"
+  started=$EPOCHREALTIME
+  xsession_click "$window" $(layout_centre Button2 26)
+  shot=$(e2e_wait_for "$E2E_WAIT" started differs_from "$before") || fail "nothing was drawn"
+  check_frames_picture "$shot" "$started" 2
   close_and_check_exit
 }
 
