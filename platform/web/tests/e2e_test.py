@@ -653,8 +653,7 @@ def case_tablet(page, frames):
     shown, rgb = page.drawing()
     check(frames.matching(rgb, "axis Z; start; tick %d", shown) is not None,
           "the drawing after %d frames is not wirecube-frames' picture of a turn about z" % shown)
-    if page.engine.name in PICTURE_CHECKED:
-        page.shown_frame(2)
+    page.shown_frame(2)
     open_colour_dialog(page)
     in_visual_viewport(page)
     page.click(swatch("#FF0000"))
@@ -674,7 +673,8 @@ def case_phone(page, frames):
     wholly_in_viewport(page)
     tap_z_and_start(page)
     # WebKitGTK lays the magnified canvas out a fraction of a device pixel
-    # off (see PICTURE_CHECKED): its blocks are not compared.
+    # off at ratio 3 (its layout unit, 1/64 of a CSS pixel, holds no third
+    # of one; 4.97 device pixels in, not 5): its blocks are not compared.
     if page.engine.name in PICTURE_CHECKED:
         page.shown_frame(2)
     open_colour_dialog(page)
