@@ -251,10 +251,11 @@ NAME is Form1 for the client area, the control's name (Image1, Panel1,
 Button2, RadioGroup1, ...) or GROUP.Items[I] for item I of radio group
 GROUP, counted from 0. The window grows its designed layout by the
 display's text height over 13, each value rounded to the nearest pixel:
-by 16/13 where text is 16 pixels high (at 120 dots per inch, say), by
-26/13 at twice the designed density; but where the room is smaller than
-that layout, only by the largest ratio that fits it, width or height:
-by 740/545 in --room 1014x740.
+by 16/13 where text is 16 pixels high (at 120 dots per inch, say); but
+where the room is smaller than that layout, only by the largest ratio that
+fits it, width or height: by 740/545 in --room 1014x740. At twice the
+designed density the window is the designed one doubled, as here with
+--text-height 26.
 
 Exit status: 0 done, 1 internal error or output that could not be written
 (the run stops there), 2 a mistake in the command line or the script
