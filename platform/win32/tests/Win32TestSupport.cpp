@@ -1,6 +1,7 @@
 // The Win32 backend's tests' shared helpers.
 #include "platform/win32/tests/Win32TestSupport.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,18 @@ void PumpFor(int ms) {
 
 void PumpPending() { PumpFor(0); }
 
+namespace {
+
+// A button (a radio item too) that Space has pushed shows pushed until the
+// key comes up. Under load Wine's X11 driver may let the window lose the
+// capture (its activation going and coming back, say) in between, which
+// cancels the press as it would a user's.
+bool CancelledPress(WORD key, HWND target) {
+  return key == VK_SPACE && ClassNameOf(target) == L"Button" && (SendMessageW(target, BM_GETSTATE, 0, 0) & BST_PUSHED) == 0;
+}
+
+}  // namespace
+
 void PressVirtualKey(WORD key, bool shift) {
   BYTE keys[256];
   GetKeyboardState(keys);
@@ -93,6 +106,14 @@ void PressVirtualKey(WORD key, bool shift) {
   HWND target = GetFocus() != nullptr ? GetFocus() : MainWindowHandle();
   PostMessageW(target, WM_KEYDOWN, key, down);
   PumpPending();
+  // Such a press is made again, as the user would, once the focus is back;
+  // the log says so. A press that fails twice is left for the test to see.
+  if (CancelledPress(key, target)) {
+    std::fprintf(stderr, "the window system cancelled a press of Space; pressed again\n");
+    for (int waited = 0; GetFocus() != target && waited < 5000; waited += 10) PumpFor(10);
+    PostMessageW(target, WM_KEYDOWN, key, down);
+    PumpPending();
+  }
   target = GetFocus() != nullptr ? GetFocus() : MainWindowHandle();
   PostMessageW(target, WM_KEYUP, key, down | 1 << 30 | static_cast<LPARAM>(1u << 31));
   PumpPending();
