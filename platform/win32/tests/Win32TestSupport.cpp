@@ -84,12 +84,11 @@ void PumpPending() { PumpFor(0); }
 namespace {
 
 // A button (a radio item too) that Space has pushed shows pushed until the
-// key comes up. Under load Wine's X11 driver may let the window lose the
-// capture (its activation going and coming back, say) in between, which
-// cancels the press as it would a user's.
-bool CancelledPress(WORD key, HWND target) {
-  return key == VK_SPACE && ClassNameOf(target) == L"Button" && (SendMessageW(target, BM_GETSTATE, 0, 0) & BST_PUSHED) == 0;
-}
+// key comes up, which clicks it. Under load Wine's X11 driver may take the
+// focus or the capture from the window for a moment (its activation going
+// and coming back) while the key is down, which cancels the press as it
+// would a user's.
+bool Pushed(HWND button) { return (SendMessageW(button, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0; }
 
 }  // namespace
 
@@ -104,18 +103,25 @@ void PressVirtualKey(WORD key, bool shift) {
   const bool extended = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
   const LPARAM down = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16 | (extended ? 1 << 24 : 0);
   HWND target = GetFocus() != nullptr ? GetFocus() : MainWindowHandle();
+  const HWND pressed = key == VK_SPACE && ClassNameOf(target) == L"Button" ? target : nullptr;
   PostMessageW(target, WM_KEYDOWN, key, down);
   PumpPending();
-  // Such a press is made again, as the user would, once the focus is back;
-  // the log says so. A press that fails twice is left for the test to see.
-  if (CancelledPress(key, target)) {
-    std::fprintf(stderr, "the window system cancelled a press of Space; pressed again\n");
-    for (int waited = 0; GetFocus() != target && waited < 5000; waited += 10) PumpFor(10);
-    PostMessageW(target, WM_KEYDOWN, key, down);
-    PumpPending();
-  }
   target = GetFocus() != nullptr ? GetFocus() : MainWindowHandle();
   PostMessageW(target, WM_KEYUP, key, down | 1 << 30 | static_cast<LPARAM>(1u << 31));
+  // The key's up taken out of the queue, which is when Wine last looks at
+  // the window system, and held until the press is seen still under way:
+  // a cancelled one is made again, as the user would, once the focus is
+  // back, and the log says so.
+  MSG up;
+  if (target == pressed && PeekMessageW(&up, target, WM_KEYUP, WM_KEYUP, PM_REMOVE)) {
+    if (!Pushed(target)) {
+      std::fprintf(stderr, "the window system cancelled a press of Space; pressed again\n");
+      for (int waited = 0; GetFocus() != target && waited < 5000; waited += 10) PumpFor(10);
+      PostMessageW(target, WM_KEYDOWN, key, down);
+      PumpPending();
+    }
+    App().RouteMessage(up);
+  }
   PumpPending();
   if (shift) {
     GetKeyboardState(keys);
