@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ostream>
+#include <string>
 
 #include "render/ScreenMapping.h"
 #include "tests/app/main_window_fixture.h"
@@ -71,62 +73,63 @@ TEST_F(DenseDisplay, AtTwoHundredPercentPicturesAreMagnifiedByTwo) {
   EXPECT_EQ(Native(Form1->Image2).Shown.Height, 114);
 }
 
-// 240 dots per inch: magnified by 2, the layout made as for 120, where the
-// line is 16: it grows by 16/13 (562×671) and then doubles, so the drawing
-// holds its canvas in whole 2×2 blocks.
-TEST_F(DenseDisplay, AtTwoAndAHalfTheLayoutAtOneAndAQuarterIsDoubled) {
-  Load(240, 16, {0, 0, 3840, 2120});
-  EXPECT_EQ(Form1->ClientWidth(), 1124);
-  EXPECT_EQ(Form1->ClientHeight(), 1342);
-  EXPECT_EQ(Form1->Image1->PixelWidth(), 562);
-  EXPECT_EQ(Form1->Image1->PixelHeight(), 671);
-  EXPECT_EQ(Native(Form1->Image1).Magnification, 2);
+// A display, its line of text as the layout is made for it, and its work
+// area; the client area, the drawing's canvas, its magnification, the
+// font shown and where the frame (3, 26, 3, 3) goes.
+struct TDenseCase {
+  const char* Name;
+  int PixelsPerInch, TextHeight;
+  TScreenArea Area;
+  int ClientWidth, ClientHeight;
+  int CanvasWidth, CanvasHeight;
+  int Magnification;
+  int FontHeight;
+  int Left, Top;
+};
+
+void PrintTo(const TDenseCase& c, std::ostream* os) { *os << c.Name; }
+
+const TDenseCase kDenseCases[] = {
+    // 240 dots per inch: magnified by 2, the layout made as for 120, where
+    // the line is 16: it grows by 16/13 (562×671) and then doubles, so the
+    // drawing holds its canvas in whole 2×2 blocks.
+    {"TwoAndAHalfDoublesTheLayoutAtOneAndAQuarter", 240, 16, {0, 0, 3840, 2120},
+     1124, 1342, 562, 671, 2, -28, 418, 106},
+    // A phone at ratio 3, 1080×2220 device pixels: the width's room, 1074,
+    // caps s at 1074/457 ≈ 2.35, m = 2. The layout before magnification
+    // may fill 537 across, less than the line made for 112 dots per inch
+    // (16) would grow it to: 537×640, doubled to the whole width.
+    {"OnAPhoneTheMagnifiedLayoutFillsTheWidth", 288, 16, {0, 0, 1080, 2220},
+     1074, 1280, 537, 640, 2, -26, 0, 106},
+    // 144 dots per inch on 1024×768 under a 40-pixel panel: the layout
+    // would grow by 20/13 to 703×838, but the frame fits the 1018×699 room
+    // only up to 699/545; the fonts are made for floor(96 · 699/545) = 123
+    // dots per inch, pictures stay 1:1, and the frame fills the height.
+    {"OnASmallScreenTheLayoutIsTheLargestThatFits", 144, 20, {0, 0, 1024, 728},
+     586, 699, 586, 699, 1, -14, 418, 0},
+    // 120 dots per inch where the window fits: as on any large-font
+    // display, nothing capped.
+    {"WhereTheFrameFitsTheDisplaysScaleStands", 120, 16, {0, 0, 1920, 1040},
+     562, 671, 562, 671, 1, -14, 418, 106},
+};
+
+class DenseDisplays : public DenseDisplay, public ::testing::WithParamInterface<TDenseCase> {};
+
+TEST_P(DenseDisplays, GetTheLayoutTheScaleAllowsAndWholeBlocks) {
+  const TDenseCase& c = GetParam();
+  Load(c.PixelsPerInch, c.TextHeight, c.Area);
+  EXPECT_EQ(Form1->ClientWidth(), c.ClientWidth);
+  EXPECT_EQ(Form1->ClientHeight(), c.ClientHeight);
+  EXPECT_EQ(Form1->Image1->PixelWidth(), c.CanvasWidth);
+  EXPECT_EQ(Form1->Image1->PixelHeight(), c.CanvasHeight);
+  EXPECT_EQ(Native(Form1->Image1).Magnification, c.Magnification);
   Form1->Show();
-  EXPECT_EQ(Window().Font.Height, -28);
+  EXPECT_EQ(Window().Font.Height, c.FontHeight);
+  EXPECT_EQ(Window().Left, c.Left);
+  EXPECT_EQ(Window().Top, c.Top);
 }
 
-// A phone at ratio 3, 1080×2220 device pixels: the width's room, 1074,
-// caps s at 1074/457 ≈ 2.35, m = 2. The layout before magnification may
-// fill 537 across, less than the line made for 112 dots per inch (16)
-// would grow it to: 537×640, doubled to the whole width.
-TEST_F(DenseDisplay, OnAPhoneTheMagnifiedLayoutFillsTheWidth) {
-  Load(288, 16, {0, 0, 1080, 2220});
-  EXPECT_EQ(Form1->ClientWidth(), 1074);
-  EXPECT_EQ(Form1->ClientHeight(), 1280);
-  EXPECT_EQ(Form1->Image1->PixelWidth(), 537);
-  EXPECT_EQ(Form1->Image1->PixelHeight(), 640);
-  EXPECT_EQ(Native(Form1->Image1).Magnification, 2);
-  Form1->Show();
-  EXPECT_EQ(Window().Font.Height, -26);
-  EXPECT_EQ(Window().Left, 0);
-  EXPECT_EQ(Window().Top, 106);
-}
-
-// 144 dots per inch on 1024×768 under a 40-pixel panel: the layout would
-// grow by 20/13 to 703×838, but the frame (3, 26, 3, 3) fits the 1018×699
-// room only up to 699/545; the fonts are made for floor(96 · 699/545) =
-// 123 dots per inch, pictures stay 1:1, and the frame fills the height.
-TEST_F(DenseDisplay, OnASmallScreenTheLayoutIsTheLargestThatFits) {
-  Load(144, 20, {0, 0, 1024, 728});
-  EXPECT_EQ(Form1->ClientWidth(), 586);
-  EXPECT_EQ(Form1->ClientHeight(), 699);
-  EXPECT_EQ(Form1->Image1->PixelWidth(), 586);
-  EXPECT_EQ(Native(Form1->Image1).Magnification, 1);
-  Form1->Show();
-  EXPECT_EQ(Window().Font.Height, -14);
-  EXPECT_EQ(Window().Left, 418);
-  EXPECT_EQ(Window().Top, 0);
-}
-
-// 120 dots per inch where the window fits: as on any large-font display,
-// nothing capped.
-TEST_F(DenseDisplay, WhereTheFrameFitsTheDisplaysScaleStands) {
-  Load(120, 16, {0, 0, 1920, 1040});
-  EXPECT_EQ(Form1->ClientWidth(), 562);
-  EXPECT_EQ(Form1->ClientHeight(), 671);
-  EXPECT_EQ(Native(Form1->Image1).Magnification, 1);
-  Form1->Show();
-  EXPECT_EQ(Window().Font.Height, -14);
-}
+INSTANTIATE_TEST_SUITE_P(Displays, DenseDisplays, ::testing::ValuesIn(kDenseCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
